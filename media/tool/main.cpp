@@ -1,0 +1,27 @@
+#include "media/tool/construccion.h"
+#include "media/tool/ficheros.h"
+#include "media/tool/hoja.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication aplicacion(argc, argv);
+    const QStringList a = QGuiApplication::arguments();
+    try {
+        if (a.value(1) == "build")
+            media::construye(a.mid(2));
+        else if (a.value(1) == "sheet" && a.size() > 2)
+            std::cout << qPrintable(media::escribe_hojas(a[2], QColor(a.value(3, "black")), a.value(4, "*"))
+                                        .join('\n'))
+                      << '\n';
+        else
+            throw media::error("usage: zempa_media build [program...]\n"
+                               "       zempa_media sheet <set> [background] [wildcard]");
+    } catch (const media::error& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}

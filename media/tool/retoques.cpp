@@ -1,0 +1,155 @@
+#include "media/tool/retoques.h"
+
+#include <QPainter>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace media {
+namespace {
+
+// Far enough from the key colour to survive JPEG and the tolerance with which it is keyed.
+constexpr int margen_clave = 14;
+
+QRgb pixel(const QImage& imagen, int x, int y)
+{
+    x = std::clamp(x, 0, imagen.width() - 1);
+    y = std::clamp(y, 0, imagen.height() - 1);
+    return reinterpret_cast<const QRgb*>(imagen.constScanLine(y))[x];
+}
+
+bool opaco(QRgb c)
+{
+    return qAlpha(c) >= 128;
+}
+
+int distancia(QRgb a, QRgb b)
+{
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The pixels whose two neighbours, across or down, differ from each other.
+std::vector<QPoint> bordes(const QImage& imagen, auto difieren)
+{
+    std::vector<QPoint> puntos;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (difieren(pixel(imagen, x - 1, y), pixel(imagen, x + 1, y)) ||
+                difieren(pixel(imagen, x, y - 1), pixel(imagen, x, y + 1)))
+                puntos.emplace_back(x, y);
+    return puntos;
+}
+
+std::vector<QPoint> sin_motas(const std::vector<QPoint>& puntos, QSize tamaño, double minimo)
+{
+    const QRect lienzo({0, 0}, tamaño);
+    std::vector<bool> pendiente(tamaño.width() * tamaño.height());
+    const auto indice = [&](QPoint p) { return p.y() * tamaño.width() + p.x(); };
+    for (const QPoint p : puntos)
+        pendiente[indice(p)] = true;
+
+    std::vector<QPoint> buenos;
+    for (const QPoint semilla : puntos) {
+        std::vector<QPoint> trazo;
+        QRect caja;
+        const auto visita = [&](QPoint p) {
+            if (!lienzo.contains(p) || !pendiente[indice(p)])
+                return;
+            pendiente[indice(p)] = false;
+            trazo.push_back(p);
+            caja |= QRect(p, p);
+        };
+        visita(semilla);
+        for (size_t i = 0; i < trazo.size(); ++i)
+            for (int vecino = 0; vecino < 9; ++vecino)
+                visita(trazo[i] + QPoint(vecino % 3 - 1, vecino / 3 - 1));
+        if (std::max(caja.width(), caja.height()) >= minimo)
+            buenos.insert(buenos.end(), trazo.begin(), trazo.end());
+    }
+    return buenos;
+}
+
+// A transparent picture with a round dab at each point.
+QImage a_pincel(QSize tamaño, const std::vector<QPoint>& puntos, QColor color, double radio)
+{
+    const int centro = std::ceil(radio);
+    QImage pincel(2 * centro + 1, 2 * centro + 1, QImage::Format_ARGB32_Premultiplied);
+    pincel.fill(Qt::transparent);
+    for (int y = 0; y < pincel.height(); ++y)
+        for (int x = 0; x < pincel.width(); ++x)
+            if (std::hypot(x - centro, y - centro) <= radio)
+                pincel.setPixelColor(x, y, color);
+
+    QImage lienzo(tamaño, QImage::Format_ARGB32_Premultiplied);
+    lienzo.fill(Qt::transparent);
+    QPainter pintor(&lienzo);
+    for (const QPoint p : puntos)
+        pintor.drawImage(p - QPoint(centro, centro), pincel);
+    return lienzo;
+}
+
+} // namespace
+
+QRect caja_opaca(const QImage& imagen)
+{
+    QRect caja;
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        int desde = 0, hasta = imagen.width() - 1;
+        while (desde <= hasta && !opaco(fila[desde]))
+            ++desde;
+        while (desde <= hasta && !opaco(fila[hasta]))
+            --hasta;
+        if (desde <= hasta)
+            caja |= QRect(QPoint(desde, y), QPoint(hasta, y));
+    }
+    return caja;
+}
+
+QImage sobre_fondo(const QImage& imagen, QColor fondo)
+{
+    QImage resultado(imagen.size(), QImage::Format_RGB32);
+    resultado.fill(fondo);
+    QPainter(&resultado).drawImage(0, 0, imagen);
+    return resultado;
+}
+
+QImage con_clave(QImage imagen, QColor clave)
+{
+    const QRgb k = clave.rgb();
+    const auto aparta = [](int canal) {
+        return canal >= margen_clave ? canal - margen_clave : canal + margen_clave;
+    };
+    const QRgb sustituto = qRgb(aparta(qRed(k)), aparta(qGreen(k)), aparta(qBlue(k)));
+    for (QRgb& c : std::span(reinterpret_cast<QRgb*>(imagen.bits()), imagen.width() * imagen.height()))
+        c = !opaco(c) ? k : distancia(c, k) < margen_clave ? sustituto : c | 0xff000000;
+    return imagen;
+}
+
+QImage con_halo(const QImage& imagen, QColor color, double grosor)
+{
+    const auto silueta = bordes(imagen, [](QRgb a, QRgb b) { return opaco(a) != opaco(b); });
+    QImage resultado = a_pincel(imagen.size(), silueta, color, std::max(grosor - 1, 0.0));
+    QPainter(&resultado).drawImage(0, 0, imagen);
+    return resultado;
+}
+
+QImage calco(const QImage& imagen, double grosor, int umbral, double minimo)
+{
+    const auto puntos = bordes(imagen, [=](QRgb a, QRgb b) {
+        return opaco(a) != opaco(b) || (opaco(a) && distancia(a, b) >= umbral);
+    });
+    const double radio = std::max(grosor / 2 - 1, 0.0); // an edge is already two pixels wide
+    return a_dos_tintas(a_pincel(imagen.size(), sin_motas(puntos, imagen.size(), minimo), Qt::black, radio));
+}
+
+QImage a_dos_tintas(const QImage& imagen)
+{
+    QImage gris = sobre_fondo(imagen, Qt::white).convertToFormat(QImage::Format_Grayscale8);
+    for (uchar& nivel : std::span(gris.bits(), gris.sizeInBytes()))
+        nivel = nivel < 128 ? 0 : 255;
+    return gris;
+}
+
+} // namespace media

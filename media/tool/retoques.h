@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+// Steps that work on pixels. They take ARGB32 pictures; lengths are in pixels.
+namespace media {
+
+QRect caja_opaca(const QImage& imagen);
+
+QImage sobre_fondo(const QImage& imagen, QColor fondo);
+
+// Exactly the key colour where the picture is transparent, with a hard edge, and nothing like it elsewhere.
+QImage con_clave(QImage imagen, QColor clave);
+
+// A border around the figure.
+QImage con_halo(const QImage& imagen, QColor color, double grosor);
+
+// Black lines on white along the edges between colours that differ by `umbral` (of 255) or more.
+// Marks shorter than `minimo` are dropped.
+QImage calco(const QImage& imagen, double grosor, int umbral, double minimo);
+
+// Pure black and white, in eight bits.
+QImage a_dos_tintas(const QImage& imagen);
+
+} // namespace media

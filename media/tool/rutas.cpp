@@ -1,0 +1,10 @@
+#include "media/tool/rutas.h"
+
+namespace media::rutas {
+
+const QString proyecto = PROYECTO;
+const QString descargas = DESCARGAS;
+const QString salida = SALIDA;
+const QString suite = SUITE;
+
+} // namespace media::rutas
