@@ -45,6 +45,17 @@ QDomElement con_id(const QDomElement& raiz, const QString& id)
     throw error("no element has the id " + id);
 }
 
+// Turns on every element of that class or, if there is none, the one with that id.
+void muestra(const QDomElement& raiz, const QString& nombre)
+{
+    QList<QDomElement> elegidos = elementos(raiz);
+    elegidos.removeIf([&](const QDomElement& e) { return !palabras(e.attribute("class")).contains(nombre); });
+    if (elegidos.isEmpty())
+        elegidos += con_id(raiz, nombre);
+    for (QDomElement& e : elegidos)
+        e.removeAttribute("display");
+}
+
 void cambia_colores(const QDomElement& raiz, const QString& lista)
 {
     if (lista.isEmpty())
@@ -122,7 +133,7 @@ public:
     }
 
 private:
-    QDomElement abre(const QString& fuente, const material& m, const variante& v, int nivel)
+    QDomElement analiza(const QString& fuente, const material& m)
     {
         fuentes += m.fuentes;
         QDomDocument leido;
@@ -130,12 +141,37 @@ private:
         int linea = 0;
         if (!leido.setContent(m.bytes, false, &motivo, &linea))
             throw error(QString("%1, line %2: %3").arg(fuente).arg(linea).arg(motivo));
+        return documento.importNode(leido.documentElement(), true).toElement();
+    }
+
+    // QSvgRenderer follows no reference to another file: copies in the <defs> of the neighbours referred to.
+    void trae_bibliotecas(QDomElement& svg, const QString& fuente)
+    {
+        static const QRegularExpression ajena(R"((\w+)\.svg#)");
+        QStringList nombres;
+        for (const QDomElement& e : elementos(svg))
+            for (QDomAttr& a : atributos(e))
+                if (const auto cita = ajena.match(a.value()); cita.hasMatch()) {
+                    nombres += cita.captured(1);
+                    a.setValue(a.value().replace(ajena, "#"));
+                }
+        nombres.removeDuplicates();
+        const QDomNode principio = svg.firstChild();
+        for (const QString& nombre : nombres) {
+            const QString vecina = fuente.section('/', 0, -2) + '/' + nombre;
+            svg.insertBefore(analiza(vecina, lee_fuente(vecina)).firstChildElement("defs"), principio);
+        }
+    }
+
+    QDomElement abre(const QString& fuente, const material& m, const variante& v, int nivel)
+    {
         if (nivel > anidamiento_maximo)
             throw error(fuente + " contains itself");
-        QDomElement svg = documento.importNode(leido.documentElement(), true).toElement();
+        QDomElement svg = analiza(fuente, m);
 
-        for (const QString& id : palabras(v.mostrar))
-            con_id(svg, id).removeAttribute("display");
+        trae_bibliotecas(svg, fuente);
+        for (const QString& nombre : palabras(v.mostrar))
+            muestra(svg, nombre);
         for (const QString& id : palabras(v.ocultar))
             con_id(svg, id).setAttribute("display", "none");
         if (fuente.contains('#'))

@@ -6,7 +6,7 @@ namespace media {
 
 // What tells one variant of a drawing from another. Each is a list separated by commas or spaces.
 struct variante {
-    QString mostrar; // ids of elements marked display="none"
+    QString mostrar; // ids or classes of elements marked display="none"
     QString ocultar; // ids
     QString colores; // #from=#to
 };

@@ -82,6 +82,8 @@ material lee_fuente(const QString& fuente)
     try {
         if (prefijo == "art")
             return {lee(rutas::proyecto + "/media/art/" + nombre + ".svg"), true};
+        if (prefijo == "solids")
+            return {lee(rutas::proyecto + "/media/art/solids/" + nombre + ".txt"), false};
         material m = lee_de_paquete(prefijo, nombre);
         m.fuentes = {fuente};
         return m;

@@ -2,7 +2,9 @@
 
 #include "media/tool/dibujo.h"
 #include "media/tool/ficheros.h"
+#include "media/tool/formatos.h"
 #include "media/tool/retoques.h"
+#include "media/tool/solidos.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -149,13 +151,17 @@ QImage retoca(QImage imagen, const paso& p)
 
 material material_de_imagen(const receta& r)
 {
+    if (r.fuente.startsWith("solids:"))
+        return {elige_solidos(lee_fuente(r.fuente).bytes, r.valor("show")), false, {}};
     return lee_dibujo(r.fuente, {r.valor("show"), r.valor("hide"), r.valor("recolor")});
 }
 
 QImage pinta(const receta& r, const material& m)
 {
     static const QStringList ajenos = {"show", "hide", "recolor", "size", "rules", "credit"};
-    encuadre vista(m, r.busca("size"));
+    const bool escena = r.fuente.startsWith("solids:");
+    encuadre vista(escena ? material{codifica(pinta_solidos(m.bytes), "png"), false, {}} : m,
+                   r.busca("size"));
     std::vector<paso> retoques;
     for (const paso& p : r.pasos)
         if (!ajenos.contains(p.nombre) && !vista.aplica(p))
