@@ -140,6 +140,8 @@ QImage retoca(QImage imagen, const paso& p)
     if (p.nombre == "trace")
         return calco(imagen, p.numero(0, 1.5) * uno_por_ciento, p.numero(1, 40),
                      p.numero(2, 4) * uno_por_ciento);
+    if (p.nombre == "label")
+        return con_rotulo(imagen, p.valor.split('|'));
     if (p.nombre == "lines")
         return a_dos_tintas(imagen);
     if (p.nombre == "grey")

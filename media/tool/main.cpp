@@ -3,11 +3,14 @@
 #include "media/tool/hoja.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(
+        "default.warning=false"); // about the desktop, which the tool has no use for
     const QGuiApplication aplicacion(argc, argv);
     const QStringList a = QGuiApplication::arguments();
     try {

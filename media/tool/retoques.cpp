@@ -1,6 +1,7 @@
 #include "media/tool/retoques.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -142,6 +143,34 @@ QImage calco(const QImage& imagen, double grosor, int umbral, double minimo)
     });
     const double radio = std::max(grosor / 2 - 1, 0.0); // an edge is already two pixels wide
     return a_dos_tintas(a_pincel(imagen.size(), sin_motas(puntos, imagen.size(), minimo), Qt::black, radio));
+}
+
+QImage con_rotulo(const QImage& imagen, const QStringList& lineas)
+{
+    QFont letra("DejaVu Sans");
+    letra.setBold(true);
+    letra.setPixelSize(100);
+    QPainterPath texto;
+    for (int i = 0; i < lineas.size(); ++i)
+        texto.addText(0, i * 105, letra, lineas[i]);
+    const QRectF caja = texto.boundingRect();
+
+    const int alto = imagen.height();
+    const QRectF hueco(imagen.width() + 0.04 * alto, 0.06 * alto, 3.9 * alto - imagen.width(), 0.88 * alto);
+    // A long word is narrowed a little before it is made smaller.
+    constexpr double estrechez_maxima = 0.72;
+    const double cabe = hueco.width() / caja.width();
+    const double escala = std::min({alto / 230.0, hueco.height() / caja.height(), cabe / estrechez_maxima});
+
+    QImage boton(4 * alto, alto, QImage::Format_ARGB32_Premultiplied);
+    boton.fill(Qt::transparent);
+    QPainter pintor(&boton);
+    pintor.drawImage(0, 0, imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.translate(hueco.left(), hueco.center().y());
+    pintor.scale(std::min(escala, cabe), escala);
+    pintor.fillPath(texto.translated(-caja.left(), -caja.center().y()), QColor(0x14, 0x1a, 0x33));
+    return boton;
 }
 
 QImage a_dos_tintas(const QImage& imagen)

@@ -19,6 +19,10 @@ QImage con_halo(const QImage& imagen, QColor color, double grosor);
 // Marks shorter than `minimo` are dropped.
 QImage calco(const QImage& imagen, double grosor, int umbral, double minimo);
 
+// A button four times as wide as the picture is high: the picture, and beside it the lines as large as they
+// fit.
+QImage con_rotulo(const QImage& imagen, const QStringList& lineas);
+
 // Pure black and white, in eight bits.
 QImage a_dos_tintas(const QImage& imagen);
 
