@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <cstdio>
+#include <jpeglib.h>
 
 namespace media {
 namespace {
@@ -63,16 +65,48 @@ QByteArray codifica_pcx(const QImage& original)
     return bytes;
 }
 
+// Qt's writer halves the resolution of colour, which smears a figure into the key colour around it.
+QByteArray codifica_jpeg(const QImage& original)
+{
+    QImage imagen = sobre_fondo(original, Qt::white).convertToFormat(QImage::Format_RGB888);
+    jpeg_error_mgr errores;
+    jpeg_compress_struct jpeg;
+    jpeg.err = jpeg_std_error(&errores); // an error is reported and ends the tool
+    jpeg_create_compress(&jpeg);
+    uchar* datos = nullptr;
+    unsigned long longitud = 0;
+    jpeg_mem_dest(&jpeg, &datos, &longitud);
+    jpeg.image_width = imagen.width();
+    jpeg.image_height = imagen.height();
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, calidad_jpeg, TRUE);
+    jpeg.optimize_coding = TRUE;
+    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < imagen.height(); ++y) {
+        uchar* fila = imagen.scanLine(y);
+        jpeg_write_scanlines(&jpeg, &fila, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    const QByteArray bytes(reinterpret_cast<const char*>(datos), longitud);
+    std::free(datos);
+    return bytes;
+}
+
 } // namespace
 
 QByteArray codifica(const QImage& imagen, const QString& extension)
 {
     if (extension == "pcx")
         return codifica_pcx(imagen);
+    if (extension == "jpg")
+        return codifica_jpeg(imagen);
     const bool con_alfa = extension == "ico" || extension == "png";
     QBuffer fichero;
-    if (!(con_alfa ? imagen : sobre_fondo(imagen, Qt::white))
-             .save(&fichero, qPrintable(extension), extension == "jpg" ? calidad_jpeg : -1))
+    if (!(con_alfa ? imagen : sobre_fondo(imagen, Qt::white)).save(&fichero, qPrintable(extension)))
         throw error("cannot write a picture as " + extension);
     return fichero.data();
 }

@@ -16,9 +16,9 @@ using vector3 = QVector3D;
 constexpr int lado = 1400;
 constexpr float campo = 14;
 constexpr float inclinacion = 26;
-constexpr float grosor_arista = 9; // pixels
+constexpr float grosor_arista = 14; // pixels
 // The darkest face must still show on black when only its luminance is kept, and in blue.
-constexpr float luz_ambiente = 0.62f;
+constexpr float luz_ambiente = 0.6f;
 
 float escalar(vector3 a, vector3 b)
 {
@@ -110,16 +110,17 @@ impacto primer_impacto(const std::vector<solido>& solidos, vector3 ojo)
     return primero;
 }
 
-// Slanting stripes, each of another hue, so that no two pieces of a puzzle get the same bit of floor.
+// Slanting stripes that drift in hue, so that no two pieces of a puzzle get the same bit of floor. They are
+// darker than the solids that stand on them.
 QColor color_de_franja(QColor primera, vector3 p)
 {
     const int franja = 2.2f * (p.x() + 0.6f * p.z() + 1.6f);
-    return QColor::fromHsv((primera.hue() + 50 * franja) % 360, 210, franja % 2 ? 110 : 190);
+    return QColor::fromHsv((primera.hue() + 24 * franja) % 360, 180, franja % 2 ? 105 : 185);
 }
 
 QRgb sombrea(const impacto& i)
 {
-    static const vector3 luz = vector3(-0.55f, 0.65f, 0.52f).normalized();
+    static const vector3 luz = vector3(-0.5f, 0.5f, 0.7f).normalized();
     static const vector3 reflejo = (luz + vector3(0, 0, 1)).normalized();
     const solido& s = *i.cuerpo;
     const vector3 normal = s.a_propias.transposed().mapVector(i.superficie->gradiente(i.punto)).normalized();
