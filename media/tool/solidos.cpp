@@ -102,7 +102,7 @@ impacto primer_impacto(const std::vector<solido>& solidos, vector3 ojo)
         for (const cara& c : s.caras) {
             const float t = c.entrada(origen, sentido);
             const vector3 p = origen + t * sentido;
-            const auto contiene = [&](const cara& otra) { return &otra == &c || otra.valor(p) < 1e-3f; };
+            const auto contiene = [&](const cara& otra) { return &otra == &c || otra.valor(p) < 1e-5f; };
             if (t > 0 && t < primero.distancia && std::ranges::all_of(s.caras, contiene))
                 primero = {&s, &c, p, t};
         }
