@@ -145,13 +145,16 @@ TEST(imagenes, family_difiere_en_un_detalle_y_conserva_la_silueta)
         const lamina& base = miembros.front();
         const auto en_una = [&](QRgb p, QRgb q) { return (p == base.fondo) != (q == base.fondo); };
         const auto en_alguna = [&](QRgb p, QRgb q) { return p != base.fondo || q != base.fondo; };
+        // The key is not seen: an off-white detail stands out against the black window.
+        const auto visto = [&](QRgb p) { return p == base.fondo ? qRgb(0, 0, 0) : p; };
+        const auto se_nota = [&](QRgb p, QRgb q) { return distintos(visto(p), visto(q)); };
         for (auto a = miembros.begin(); a != miembros.end(); ++a) {
             EXPECT_LE(porcentaje(a->imagen, base.imagen, en_una) /
                           porcentaje(a->imagen, base.imagen, en_alguna),
                       0.2)
                 << a->nombre() << " changes the outline";
             for (auto b = miembros.begin(); b != a; ++b)
-                EXPECT_GE(porcentaje(a->imagen, b->imagen, distintos), 1)
+                EXPECT_GE(porcentaje(a->imagen, b->imagen, se_nota), 1)
                     << a->nombre() << " and " << b->nombre();
         }
     }
