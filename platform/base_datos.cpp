@@ -1,0 +1,102 @@
+#include "platform/base_datos.h"
+
+#include "platform/fallo.h"
+
+#define SQLITE_HAS_CODEC
+#include <sqlite3.h>
+
+namespace zempa {
+
+namespace {
+
+const char* const dañado = "el fichero está dañado";
+
+int enlaza(sqlite3_stmt* sentencia, int lugar, const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::UnknownType: return sqlite3_bind_null(sentencia, lugar);
+    case QMetaType::Double: return sqlite3_bind_double(sentencia, lugar, valor.toDouble());
+    case QMetaType::QString:
+        return sqlite3_bind_text(sentencia, lugar, valor.toString().toUtf8(), -1, SQLITE_TRANSIENT);
+    default: return sqlite3_bind_int64(sentencia, lugar, valor.toLongLong());
+    }
+}
+
+QVariant valor_de(sqlite3_stmt* sentencia, int columna)
+{
+    switch (sqlite3_column_type(sentencia, columna)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(sentencia, columna);
+    case SQLITE_FLOAT: return sqlite3_column_double(sentencia, columna);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sentencia, columna)));
+    default: return {};
+    }
+}
+
+} // namespace
+
+base_datos::base_datos(const QString& ruta, const QString& clave) : conexion(nullptr, sqlite3_close)
+{
+    sqlite3* abierta = nullptr;
+    const int resultado = sqlite3_open_v2(ruta.toUtf8(), &abierta, SQLITE_OPEN_READWRITE, nullptr);
+    conexion.reset(abierta);
+    exige(resultado);
+    const QByteArray secreto = clave.toUtf8();
+    exige(sqlite3_key(abierta, secreto.constData(), static_cast<int>(secreto.size())));
+    // SQLCipher 4 then writes and reads what version 3 does; version 3 ignores the line.
+    ejecuta("PRAGMA cipher_compatibility = 3");
+    ejecuta("SELECT count(*) FROM sqlite_master");
+    // A write-ahead log would keep results outside the one file that is copied.
+    ejecuta("PRAGMA journal_mode = DELETE");
+}
+
+void base_datos::exige(int resultado) const
+{
+    switch (resultado) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return;
+    case SQLITE_NOTADB: throw fallo("no es una plantilla de ZEMPA, o tiene otra contraseña");
+    case SQLITE_FULL: throw fallo("no queda espacio en el disco");
+    case SQLITE_READONLY:
+    case SQLITE_PERM: throw fallo("no hay permiso para escribir");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw fallo("otro programa está usando el fichero");
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR: throw fallo("el disco ha dado un error");
+    default: throw fallo(dañado);
+    }
+}
+
+base_datos::filas base_datos::ejecuta(const QString& sentencia, const QVariantList& valores)
+{
+    sqlite3_stmt* preparada = nullptr;
+    exige(sqlite3_prepare_v2(conexion.get(), sentencia.toUtf8(), -1, &preparada, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> dueño(preparada, sqlite3_finalize);
+    for (int i = 0; i < valores.size(); ++i)
+        exige(enlaza(preparada, i + 1, valores[i]));
+
+    filas leidas;
+    int resultado = sqlite3_step(preparada);
+    for (; resultado == SQLITE_ROW; resultado = sqlite3_step(preparada)) {
+        QVariantList& fila = leidas.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(preparada); ++i)
+            fila << valor_de(preparada, i);
+    }
+    exige(resultado);
+    return leidas;
+}
+
+void base_datos::comprueba_integridad()
+{
+    if (ejecuta("PRAGMA integrity_check") != filas{{"ok"}})
+        throw fallo(dañado);
+}
+
+void base_datos::cambia_clave(const QString& nueva)
+{
+    const QByteArray secreto = nueva.toUtf8();
+    exige(sqlite3_rekey(conexion.get(), secreto.constData(), static_cast<int>(secreto.size())));
+}
+
+} // namespace zempa

@@ -1,0 +1,61 @@
+#include "platform/control_imagen.h"
+
+#include <QPainter>
+
+namespace zempa {
+
+QImage aspecto_imagen::captura(QSize pixeles) const
+{
+    QImage imagen;
+    if (!contenido.isNull() && !pixeles.isEmpty()) {
+        imagen = prepara_imagen(contenido, transparente, colores)
+                     .scaled(giros % 2 ? pixeles.transposed() : pixeles,
+                             encaje == ajuste::estirado ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation)
+                     .mirrored(espejo, invertida)
+                     .transformed(QTransform().rotate(-90 * giros));
+    }
+    if (imagen.size() == pixeles && trazos.empty())
+        return imagen;
+
+    QImage lienzo(pixeles, QImage::Format_ARGB32_Premultiplied);
+    if (lienzo.isNull())
+        return {};
+    lienzo.fill(Qt::transparent);
+    QPainter pintor(&lienzo);
+    pintor.drawImage((pixeles.width() - imagen.width()) / 2, (pixeles.height() - imagen.height()) / 2,
+                     imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    for (const trazo& t : trazos) {
+        pintor.setPen(QPen(QColor(t.color), t.ancho * pixeles.width()));
+        pintor.drawLine(QTransform::fromScale(pixeles.width(), pixeles.height()).map(t.linea));
+    }
+    return lienzo;
+}
+
+void control_imagen::carga(const QImage& nueva)
+{
+    contenido = nueva;
+    trazos.clear();
+}
+
+bool control_imagen::renueva()
+{
+    const bool cambiada = anota_cambio<aspecto_imagen>(ultimo, *this);
+    if (cambiada)
+        a_escala = {};
+    return anota_cambio(ultimo_marco, marco) || cambiada;
+}
+
+void control_imagen::pinta(QPainter& pintor, const QRect& pixeles)
+{
+    if (a_escala.size() != pixeles.size())
+        a_escala = ultimo.captura(pixeles.size());
+    pintor.drawImage(pixeles.topLeft(), a_escala);
+
+    const int grueso = qRound(std::ceil(ultimo_marco.ancho * twips_por_pixel * dueña.escala() - 0.01));
+    for (const QRect& lado : QRegion(pixeles) - pixeles.marginsRemoved({grueso, grueso, grueso, grueso}))
+        pintor.fillRect(lado, QColor(ultimo_marco.color));
+}
+
+} // namespace zempa

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/escena.h"
+
+namespace zempa {
+
+struct aspecto_rotulo {
+    QString texto;
+    QRgb color = color_blanco;
+    twips letra = 240; ///< Its height; less when the text would not fit.
+    bool negrita = true;
+    Qt::Alignment alineacion = Qt::AlignCenter;
+
+    bool operator==(const aspecto_rotulo&) const = default;
+};
+
+/// Draws the text wrapped into the rectangle.
+void dibuja_texto(QPainter& pintor, const aspecto_rotulo& aspecto, const QRect& pixeles, double escala);
+
+/// A text on a clear ground. Clicks go through it.
+class control_rotulo : public control, public aspecto_rotulo {
+public:
+    enum class entrada { crece, desde_los_bordes, se_aleja };
+
+    explicit control_rotulo(escena& dueña);
+
+    /// Plays a title effect on the text; after `se_aleja` the text is gone.
+    void anima(entrada efecto, std::function<void()> al_terminar = {});
+
+private:
+    struct animacion {
+        entrada efecto;
+        instante inicio;
+        std::function<void()> al_terminar;
+    };
+
+    bool renueva() override;
+    void pinta(QPainter& pintor, const QRect& pixeles) override;
+    void avanza();
+
+    aspecto_rotulo ultimo;
+    std::optional<animacion> en_curso;
+    temporizador fotograma;
+};
+
+} // namespace zempa

@@ -1,0 +1,139 @@
+#include "platform/ficheros.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace zempa {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path camino(const QString& ruta)
+{
+    return QFileInfo(ruta).filesystemAbsoluteFilePath();
+}
+
+bool llega_al_disco(QFile& fichero)
+{
+#ifdef Q_OS_WIN
+    return fichero.flush() && _commit(fichero.handle()) == 0;
+#else
+    return fichero.flush() && fsync(fichero.handle()) == 0;
+#endif
+}
+
+/// Makes a renaming durable. Some file systems cannot, and the file is whole either way.
+void asienta_carpeta([[maybe_unused]] const QString& carpeta)
+{
+#ifndef Q_OS_WIN
+    if (const int descriptor = open(QFile::encodeName(carpeta), O_RDONLY); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+#endif
+}
+
+QString causa_de(int codigo)
+{
+    switch (codigo) {
+    case ENOENT:
+    case ENOTDIR: return "no existe el fichero o su carpeta";
+    case EACCES:
+    case EPERM: return "no hay permiso";
+    case EROFS: return "el disco es de solo lectura";
+    case ENOSPC:
+    case EFBIG: return "no queda espacio en el disco";
+    case EISDIR: return "es una carpeta";
+    case ENAMETOOLONG: return "el nombre es demasiado largo";
+    default: return "el disco ha dado un error";
+    }
+}
+
+} // namespace
+
+carpetas busca_carpetas(const QString& programa)
+{
+    // Only trying tells the truth: permissions say nothing of a read-only disk.
+    if (QTemporaryFile(programa + "/XXXXXX.tmp").open())
+        return {programa, programa};
+    const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
+    QDir().mkpath(datos);
+    return {programa, datos};
+}
+
+fallo fallo_de_fichero(const QString& verbo, const QString& ruta, const QString& causa)
+{
+    return fallo(QString("No se puede %1 «%2»: %3.").arg(verbo, QDir::toNativeSeparators(ruta), causa));
+}
+
+QString causa_del_sistema()
+{
+    return causa_de(errno);
+}
+
+QByteArray lee_fichero(const QString& ruta)
+{
+    QFile fichero(ruta);
+    if (QFileInfo(ruta).isDir())
+        throw fallo_de_fichero("leer", ruta, causa_de(EISDIR));
+    if (!fichero.open(QIODevice::ReadOnly))
+        throw fallo_de_fichero("leer", ruta, causa_del_sistema());
+    QByteArray contenido = fichero.read(fichero.size());
+    if (contenido.size() != fichero.size())
+        throw fallo_de_fichero("leer", ruta, causa_de(EIO));
+    return contenido;
+}
+
+// Not QSaveFile, which reports success when the last flush fails.
+void escribe_fichero(const QString& ruta, const QByteArray& contenido)
+{
+    const QFileInfo pedido(ruta);
+    const QFileInfo destino(pedido.exists() ? pedido.canonicalFilePath() : ruta);
+    if (destino.exists() && !destino.isFile())
+        throw fallo_de_fichero("guardar", ruta, "no es un fichero");
+    if (destino.exists() && !destino.isWritable())
+        throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
+
+    // One fixed name, so that the next save clears what a kill has left.
+    QFile nuevo(destino.absolutePath() + "/." + destino.fileName() + ".guardando");
+    nuevo.remove();
+    const auto abandona = [&](int codigo) {
+        nuevo.remove();
+        return fallo_de_fichero("guardar", ruta, causa_de(codigo));
+    };
+    if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        throw abandona(errno);
+    if (destino.exists())
+        nuevo.setPermissions(destino.permissions());
+    if (nuevo.write(contenido) != contenido.size() || !llega_al_disco(nuevo))
+        throw abandona(errno);
+    nuevo.close();
+
+    std::error_code error;
+    fs::rename(camino(nuevo.fileName()), camino(destino.filePath()), error);
+    if (error)
+        throw abandona(error.default_error_condition().value());
+    asienta_carpeta(destino.absolutePath());
+}
+
+bool mismo_fichero(const QString& una, const QString& otra)
+{
+    std::error_code error;
+    if (fs::equivalent(camino(una), camino(otra), error))
+        return true;
+    const fs::path primera = fs::weakly_canonical(camino(una), error);
+    return !error && primera == fs::weakly_canonical(camino(otra), error);
+}
+
+} // namespace zempa

@@ -1,0 +1,151 @@
+#include "platform/imagenes.h"
+
+#include "platform/ficheros.h"
+#include "platform/pcx.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <span>
+
+namespace zempa {
+
+namespace {
+
+/// Marks a picture whose colours are only approximate; copies and crops inherit it.
+const QString con_perdida = "con_perdida";
+
+std::span<QRgb> pixeles_de(QImage& imagen)
+{
+    return {reinterpret_cast<QRgb*>(imagen.bits()), static_cast<size_t>(imagen.width()) * imagen.height()};
+}
+
+int distancia(QRgb a, QRgb b)
+{
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+/// Clears every small block that is all of the key colour, and returns the pixels on the rim of such areas.
+std::vector<QPoint> borra_zonas_lisas(QImage& imagen, QRgb clave)
+{
+    constexpr int lado = 4;
+    constexpr int tolerancia = 3;
+    const auto pixeles = pixeles_de(imagen);
+    const int ancho = imagen.width();
+    const int alto = imagen.height();
+    const auto recorre = [&](int x0, int y0, auto sigue) {
+        for (int y = y0; y < std::min(y0 + lado, alto); ++y)
+            for (int x = x0; x < std::min(x0 + lado, ancho); ++x)
+                if (!sigue(pixeles[y * ancho + x]))
+                    return false;
+        return true;
+    };
+    for (int y = 0; y < alto; y += lado)
+        for (int x = 0; x < ancho; x += lado)
+            if (recorre(x, y, [&](QRgb p) { return p == clave || distancia(p, clave) <= tolerancia; }))
+                recorre(x, y, [](QRgb& p) { return (p = 0) == 0; });
+
+    std::vector<QPoint> orilla;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0, i = y * ancho; x < ancho; ++x, ++i)
+            if (!pixeles[i] && ((x > 0 && pixeles[i - 1]) || (x + 1 < ancho && pixeles[i + 1]) ||
+                                (y > 0 && pixeles[i - ancho]) || (y + 1 < alto && pixeles[i + ancho])))
+                orilla.emplace_back(x, y);
+    return orilla;
+}
+
+/// JPEG noise lies only near edges, so the background grows from its flat areas through the noise, and
+/// takes the blended pixel beyond it too. A like colour inside the object is never reached.
+void borra_fondo_ruidoso(QImage& imagen, QRgb clave)
+{
+    constexpr int alcance = 32;
+    constexpr int ruido = 16;
+    const auto pixeles = pixeles_de(imagen);
+    const QRect limites = imagen.rect();
+    std::vector<QPoint> orilla = borra_zonas_lisas(imagen, clave);
+    for (int vuelta = 0; vuelta < alcance; ++vuelta) {
+        std::vector<QPoint> siguiente;
+        for (const QPoint desde : orilla) {
+            for (const QPoint paso : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint vecino = desde + paso;
+                if (!limites.contains(vecino))
+                    continue;
+                const QRgb color = std::exchange(pixeles[vecino.y() * limites.width() + vecino.x()], 0);
+                if (color && distancia(color, clave) <= ruido)
+                    siguiente.push_back(vecino);
+            }
+        }
+        orilla = std::move(siguiente);
+    }
+}
+
+} // namespace
+
+QImage decodifica_imagen(const QByteArray& datos)
+{
+    if (es_pcx(datos))
+        return decodifica_pcx(datos);
+    QBuffer origen;
+    origen.setData(datos);
+    QImageReader lector(&origen, datos.startsWith("\xFF\xD8") ? "jpeg" : datos.startsWith("BM") ? "bmp" : "");
+    const bool jpeg = lector.format() == "jpeg";
+    // The decoder would fill the rest of a cut JPEG with grey.
+    if (jpeg && !datos.contains("\xFF\xD9"))
+        return {};
+    QImage imagen = lector.read();
+    if (jpeg)
+        imagen.setText(con_perdida, "1");
+    return imagen;
+}
+
+QImage lee_imagen(const QString& ruta)
+{
+    QFile fichero(ruta);
+    return !ruta.isEmpty() && fichero.open(QIODevice::ReadOnly) ? decodifica_imagen(fichero.readAll())
+                                                                : QImage();
+}
+
+void guarda_bmp(const QImage& imagen, const QString& ruta)
+{
+    QBuffer destino;
+    if (!imagen.convertToFormat(QImage::Format_RGB32).save(&destino, "BMP"))
+        throw fallo_de_fichero("guardar", ruta, "no hay memoria suficiente");
+    escribe_fichero(ruta, destino.data());
+}
+
+paleta paleta_rampa(QRgb maximo)
+{
+    paleta rampa;
+    for (int k = 0; k < 256; ++k)
+        rampa << qRgb(qRed(maximo) * k / 255, qGreen(maximo) * k / 255, qBlue(maximo) * k / 255);
+    return rampa;
+}
+
+QImage prepara_imagen(const QImage& original, std::optional<QRgb> clave, const paleta& colores)
+{
+    if (!clave && colores.isEmpty())
+        return original;
+
+    QImage imagen = original;
+    if (imagen.format() == QImage::Format_Indexed8) {
+        paleta tabla = imagen.colorTable();
+        for (int i = 0; i < tabla.size(); ++i)
+            tabla[i] = tabla[i] == clave ? 0 : colores.value(i, tabla[i]);
+        imagen.setColorTable(tabla);
+        return imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    imagen.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (clave && !imagen.text(con_perdida).isEmpty())
+        borra_fondo_ruidoso(imagen, *clave);
+    else if (clave)
+        std::ranges::replace(pixeles_de(imagen), *clave, QRgb{0});
+    if (!colores.isEmpty())
+        for (QRgb& pixel : pixeles_de(imagen))
+            if (pixel)
+                pixel = qPremultiply(colores[qGray(pixel)]);
+    return imagen;
+}
+
+} // namespace zempa

@@ -1,0 +1,88 @@
+#include "platform/qt/dialogos.h"
+
+#include "platform/medidas.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <array>
+
+namespace zempa {
+
+QWidget* ventana_superior()
+{
+    return QApplication::activeModalWidget();
+}
+
+int a_escala(double pixeles)
+{
+    const QScreen* pantalla =
+        ventana_superior() ? ventana_superior()->screen() : QApplication::primaryScreen();
+    return qRound(pixeles * twips_por_pixel * escala_de(pantalla->size()));
+}
+
+bool muestra_mensaje(const mensaje& aviso)
+{
+    constexpr std::array iconos{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                QMessageBox::Question, QMessageBox::Critical};
+    QMessageBox caja(iconos.at(static_cast<size_t>(aviso.señal)), aviso.titulo, aviso.texto,
+                     QMessageBox::NoButton, ventana_superior());
+    caja.setTextFormat(Qt::PlainText);
+    const bool si_no = aviso.respuestas == mensaje::botones::si_no;
+    QPushButton* afirma = caja.addButton(si_no ? "&Sí" : "Aceptar", QMessageBox::AcceptRole);
+    caja.setDefaultButton(afirma);
+    if (aviso.respuestas != mensaje::botones::aceptar)
+        caja.addButton(si_no ? "&No" : "Cancelar", QMessageBox::RejectRole);
+    caja.exec();
+    return caja.clickedButton() == afirma;
+}
+
+std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
+                                    const std::function<void()>& al_pedir_ayuda)
+{
+    static QString ultima_carpeta = QDir::homePath();
+    QFileDialog caja(ventana_superior(), dialogo.titulo, ultima_carpeta);
+    // Qt's own dialog can take a help button, matches any case, and never adds an extension.
+    caja.setOption(QFileDialog::DontUseNativeDialog);
+    caja.setNameFilter(dialogo.filtro.section('|', 0, 0) + " (" + dialogo.filtro.section('|', 1) + ")");
+    const bool abrir = dialogo.proposito == dialogo_fichero::uso::abrir;
+    caja.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    caja.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    caja.resize(a_escala(640), a_escala(420));
+    if (auto* botones = caja.findChild<QDialogButtonBox*>())
+        QObject::connect(botones->addButton("Ayuda", QDialogButtonBox::HelpRole), &QPushButton::clicked,
+                         al_pedir_ayuda);
+    if (caja.exec() != QDialog::Accepted)
+        return {};
+    ultima_carpeta = caja.directory().path();
+    return caja.selectedFiles().value(0);
+}
+
+void abre_visor_ayuda(const QString& markdown)
+{
+    auto* visor = new QDialog(ventana_superior());
+    visor->setAttribute(Qt::WA_DeleteOnClose);
+    visor->setWindowTitle("Ayuda de ZEMPA");
+    visor->setCursor(Qt::ArrowCursor);
+    visor->resize(a_escala(700), a_escala(510));
+
+    auto* texto = new QTextBrowser(visor);
+    texto->setOpenLinks(false);
+    texto->document()->setDocumentMargin(a_escala(14));
+    texto->setMarkdown(markdown);
+    auto* botones = new QDialogButtonBox(visor);
+    QObject::connect(botones->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, visor,
+                     &QDialog::reject);
+    auto* columna = new QVBoxLayout(visor);
+    columna->addWidget(texto);
+    columna->addWidget(botones);
+    visor->setModal(true);
+    visor->show();
+}
+
+} // namespace zempa

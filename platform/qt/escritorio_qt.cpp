@@ -1,0 +1,136 @@
+#include "platform/qt/escritorio_qt.h"
+
+#include "platform/ayuda.h"
+#include "platform/qt/dialogos.h"
+#include "platform/qt/sistema.h"
+#include "platform/qt/superficie_qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace zempa {
+
+namespace {
+
+QScreen& pantalla_en_uso()
+{
+    return *(ventana_superior() ? ventana_superior()->screen() : QApplication::primaryScreen());
+}
+
+void viste_aplicacion()
+{
+    auto* traductor = new QTranslator(qApp);
+    if (traductor->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traductor);
+    // The same light look on every desktop: the windows state their own background colours.
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(QPalette(QColor(239, 239, 239)));
+    QFont letra("DejaVu Sans");
+    letra.setPixelSize(a_escala(13));
+    QApplication::setFont(letra);
+    QToolTip::setFont(letra);
+}
+
+} // namespace
+
+escritorio_qt::escritorio_qt(int& argc, char** argv, QString titulo)
+    : aplicacion(std::make_unique<QApplication>(argc, argv)), titulo(std::move(titulo))
+{
+    viste_aplicacion();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Every mouse move paints a dot, or may touch a wall.
+    QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+
+    cierre.setInterval(10ms);
+    cierre.callOnTimeout([] {
+        if (QWidget* lista = QApplication::activePopupWidget())
+            lista->close();
+        else if (QWidget* superior = ventana_superior())
+            superior->close();
+    });
+    al_recibir_señal_de_fin(*qApp, [this] { cierre.start(); });
+    qApp->installEventFilter(this);
+}
+
+escritorio_qt::~escritorio_qt() = default;
+
+QString escritorio_qt::carpeta_programa()
+{
+    return QApplication::applicationDirPath();
+}
+
+void escritorio_qt::pon_icono(const QImage& icono)
+{
+    QApplication::setWindowIcon(QPixmap::fromImage(icono));
+}
+
+bool escritorio_qt::eventFilter(QObject* destino, QEvent* evento)
+{
+    if (destino != qApp || evento->type() != QEvent::Quit)
+        return false;
+    cierre.start();
+    return true;
+}
+
+QSize escritorio_qt::pantalla() const
+{
+    return pantalla_en_uso().size() * pantalla_en_uso().devicePixelRatio();
+}
+
+int escritorio_qt::bits_de_color() const
+{
+    return pantalla_en_uso().depth();
+}
+
+void escritorio_qt::muestra(ventana& modal)
+{
+    {
+        superficie_qt real(modal, ventana_superior());
+        modal.activa();
+        if (!modal.cerrada())
+            real.exec();
+    }
+    modal.cierra();
+    modal.al_cerrar();
+}
+
+bool escritorio_qt::avisa(const mensaje& aviso)
+{
+    bool afirmado = false;
+    reloj_real.retiene([&] { afirmado = muestra_mensaje(aviso); });
+    return afirmado && !terminando();
+}
+
+std::optional<QString> escritorio_qt::elige_fichero(const dialogo_fichero& dialogo)
+{
+    std::optional<QString> elegido;
+    reloj_real.retiene([&] { elegido = pide_fichero(dialogo, [&] { muestra_ayuda(dialogo.ayuda); }); });
+    return elegido;
+}
+
+void escritorio_qt::muestra_ayuda(const tema_ayuda& tema)
+{
+    try {
+        abre_visor_ayuda(lee_ayuda(carpeta_programa(), tema));
+    } catch (const fallo& error) {
+        avisa({error.texto(), titulo, mensaje::icono::exclamacion});
+    }
+}
+
+void escritorio_qt::abre_ajustes_pantalla()
+{
+    if (!lanza_ajustes_pantalla())
+        avisa({"No se encuentra el panel de pantalla de este escritorio.", titulo,
+               mensaje::icono::informacion});
+}
+
+void escritorio_qt::pita()
+{
+    QApplication::beep();
+}
+
+} // namespace zempa

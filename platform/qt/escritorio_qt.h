@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/escritorio.h"
+#include "platform/qt/reloj_qt.h"
+
+#include <memory>
+
+class QApplication;
+class QImage;
+
+namespace zempa {
+
+/// The real desktop, and the application object behind it.
+class escritorio_qt : public QObject, public escritorio {
+public:
+    /// `titulo` heads the desktop's own messages.
+    escritorio_qt(int& argc, char** argv, QString titulo);
+    ~escritorio_qt() override;
+
+    reloj& tiempo() { return reloj_real; }
+    static QString carpeta_programa();
+    static void pon_icono(const QImage& icono);
+
+    QSize pantalla() const override;
+    int bits_de_color() const override;
+    void muestra(ventana& modal) override;
+    bool avisa(const mensaje& aviso) override;
+    std::optional<QString> elige_fichero(const dialogo_fichero& dialogo) override;
+    void muestra_ayuda(const tema_ayuda& tema) override;
+    void abre_ajustes_pantalla() override;
+    void pita() override;
+    bool terminando() const override { return cierre.isActive(); }
+
+private:
+    bool eventFilter(QObject* destino, QEvent* evento) override;
+
+    std::unique_ptr<QApplication> aplicacion;
+    reloj_qt reloj_real;
+    QString titulo;
+    /// Once started, it closes the window in front again and again, so that each ends in its own way.
+    QTimer cierre;
+};
+
+} // namespace zempa

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+// What differs between operating systems.
+
+namespace zempa {
+
+/// Has `accion` run on the interface thread when the process is told to end. Once per process.
+void al_recibir_señal_de_fin(QObject& dueño, const std::function<void()>& accion);
+
+/// Starts the desktop's display settings, without a shell and without waiting. False when there are none.
+bool lanza_ajustes_pantalla();
+
+} // namespace zempa

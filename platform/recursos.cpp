@@ -1,0 +1,82 @@
+#include "platform/recursos.h"
+
+#include "platform/imagenes.h"
+
+#include <QFile>
+#include <array>
+
+namespace zempa {
+
+namespace {
+
+QString nombre_de(tipo_recurso tipo)
+{
+    constexpr std::array nombres{"PCX", "JPG", "GIF", "ICON", "WAV", "MDI"};
+    return nombres.at(static_cast<size_t>(tipo));
+}
+
+QImage con_nombre(QImage imagen, const QString& nombre)
+{
+    imagen.setText("nombre", nombre.toLower());
+    return imagen;
+}
+
+void copia_recurso(const QString& origen, const QString& nombre, const QString& ruta)
+{
+    QFile recurso(origen);
+    if (!recurso.open(QIODevice::ReadOnly))
+        throw fallo(QString("No se encuentra el recurso «%1».").arg(nombre));
+    const QByteArray datos = recurso.readAll();
+    // Cut after writing: emptying the file first would make some file systems flush it every time.
+    QFile temporal(ruta);
+    if (!temporal.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
+        temporal.write(datos) != datos.size() || !temporal.resize(datos.size()))
+        throw fallo_de_fichero("escribir", ruta, causa_del_sistema());
+}
+
+} // namespace
+
+recursos::recursos(QString programa, reglas_recursos reglas, QString carpeta, escritorio& mesa)
+    : programa(std::move(programa)), reglas(std::move(reglas)), carpeta(std::move(carpeta)), mesa(mesa)
+{
+}
+
+QString recursos::ruta_interna(const QString& tipo, const QString& nombre) const
+{
+    return ":/" + programa + "/" + tipo + "/" + nombre.toLower();
+}
+
+QString recursos::extrae_recurso(const QString& nombre, tipo_recurso tipo)
+{
+    const auto temporal = reglas.temporales.find(tipo);
+    if (temporal == reglas.temporales.end()) {
+        mesa.avisa({"Tipo incorrecto"});
+        return {};
+    }
+    QString ruta = carpeta + "/" + temporal->second;
+    try {
+        copia_recurso(ruta_interna(nombre_de(tipo), nombre), nombre, ruta);
+        return ruta;
+    } catch (const fallo& error) {
+        if (!reglas.calla_fallos)
+            mesa.avisa({error.texto()});
+        return {};
+    }
+}
+
+QImage recursos::imagen(const QString& nombre, tipo_recurso tipo)
+{
+    return con_nombre(lee_imagen(extrae_recurso(nombre, tipo)), nombre);
+}
+
+QImage recursos::mapa_de_bits(const QString& nombre) const
+{
+    return con_nombre(lee_imagen(ruta_interna("BITMAP", nombre)), nombre);
+}
+
+QImage recursos::icono(const QString& nombre) const
+{
+    return con_nombre(QImage(ruta_interna("ICON", nombre), "ico"), nombre);
+}
+
+} // namespace zempa

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/escritorio.h"
+#include "platform/ficheros.h"
+
+#include <QImage>
+#include <map>
+
+namespace zempa {
+
+enum class tipo_recurso { pcx, jpg, gif, icono, wav, mdi };
+
+struct reglas_recursos {
+    /// The temporary file through which each accepted type passes.
+    std::map<tipo_recurso, QString> temporales;
+    /// Only an unaccepted type gives a message; other failures pass in silence.
+    bool calla_fallos = false;
+};
+
+/// The pictures and sounds inside a program. Names are matched without regard to case.
+class recursos {
+public:
+    recursos(QString programa, reglas_recursos reglas, QString carpeta, escritorio& mesa);
+
+    /// Writes the resource to the temporary file of its type, and returns that path; empty on failure.
+    QString extrae_recurso(const QString& nombre, tipo_recurso tipo);
+    /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is.
+    QImage imagen(const QString& nombre, tipo_recurso tipo);
+
+    // Button pictures and icons need no file.
+    QImage mapa_de_bits(const QString& nombre) const;
+    QImage icono(const QString& nombre) const;
+
+private:
+    QString ruta_interna(const QString& tipo, const QString& nombre) const;
+
+    QString programa;
+    reglas_recursos reglas;
+    QString carpeta;
+    escritorio& mesa;
+};
+
+} // namespace zempa
