@@ -1,0 +1,65 @@
+#include "shell/arranque.h"
+
+#include "platform/qt/altavoz_qt.h"
+#include "platform/qt/escritorio_qt.h"
+#include "shell/menu_principal.h"
+#include "shell/portada.h"
+
+#include <QLockFile>
+
+namespace zempa {
+
+namespace {
+
+void comprueba_pantalla(const estado_programa& estado)
+{
+    escritorio& mesa = estado.sistema.mesa;
+    if (mesa.pantalla().width() == 800 && mesa.bits_de_color() > 8)
+        return;
+    if (estado.avisa(
+            "La calidad gráfica de su equipo es diferente a la recomendada para el trabajo con ZEMPA."
+            " Se recomienda trabajar con una resolución de 800x600 píxeles y color de alta densidad 16 bits."
+            "¿Desea cambiar ahora la configuración gráfica de su equipo?.",
+            mensaje::icono::critico, mensaje::botones::si_no))
+        mesa.abre_ajustes_pantalla();
+}
+
+} // namespace
+
+void ejecuta(const programa& datos, entorno& sistema)
+{
+    // The five programs share the working copy. The lock of a process that has died is taken over.
+    QLockFile cerrojo(sistema.rutas.trabajo + "/zempa.lock");
+    cerrojo.setStaleLockTime(0);
+    if (!cerrojo.tryLock() && cerrojo.error() == QLockFile::LockFailedError) {
+        sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
+        sistema.mesa.pita();
+        return;
+    }
+
+    estado_programa estado(datos, sistema);
+    {
+        portada presentacion(sistema, datos.revision);
+        sistema.mesa.muestra(presentacion);
+    }
+    if (!sistema.audio.hay_salida())
+        estado.avisa("No hay dispositivo de sonido instalado ó funciona mal", mensaje::icono::informacion);
+    comprueba_pantalla(estado);
+    menu_principal menu(estado);
+    sistema.mesa.muestra(menu);
+}
+
+int ejecuta(const programa& datos, int argc, char** argv)
+{
+    escritorio_qt mesa(argc, argv, datos.titulo);
+    altavoz_qt audio;
+    azar suerte;
+    const carpetas rutas = busca_carpetas(escritorio_qt::carpeta_programa());
+    recursos medios(datos.nombre, datos.extraccion, rutas.trabajo, mesa);
+    escritorio_qt::pon_icono(medios.icono("101"));
+    entorno sistema{mesa.tiempo(), suerte, audio, mesa, medios, rutas};
+    ejecuta(datos, sistema);
+    return EXIT_SUCCESS;
+}
+
+} // namespace zempa

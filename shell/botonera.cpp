@@ -1,0 +1,47 @@
+#include "shell/botonera.h"
+
+namespace zempa {
+
+control_boton& botonera::añade(const QString& imagen, const QString& pista, std::function<void()> accion)
+{
+    control_boton& boton = botones.emplace_back(dueña);
+    boton.habilitado = accion != nullptr;
+    boton.enfocado = botones.size() == 1;
+    boton.pista = pista;
+    if (!imagen.isEmpty())
+        boton.icono = dueña.sistema.medios.mapa_de_bits(imagen);
+    boton.al_clic = [this, indice = botones.size() - 1, accion = std::move(accion)] {
+        enfoca(indice);
+        accion();
+    };
+    return boton;
+}
+
+void botonera::muestra(bool visible)
+{
+    for (control_boton& boton : botones)
+        boton.visible = visible;
+}
+
+void botonera::enfoca(size_t nuevo)
+{
+    botones[foco].enfocado = false;
+    foco = nuevo;
+    botones[foco].enfocado = true;
+}
+
+void botonera::teclea(tecla pulsada)
+{
+    if (!botones[foco].visible)
+        return;
+    if (pulsada == tecla::intro || pulsada == tecla::espacio) {
+        botones[foco].al_clic();
+    } else if (pulsada == tecla::siguiente || pulsada == tecla::anterior) {
+        const size_t paso = pulsada == tecla::siguiente ? 1 : botones.size() - 1;
+        do
+            enfoca((foco + paso) % botones.size());
+        while (!botones[foco].habilitado);
+    }
+}
+
+} // namespace zempa

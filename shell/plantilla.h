@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ficheros.h"
+#include "shell/sesiones.h"
+
+#include <optional>
+
+namespace zempa {
+
+enum class estado_plantilla { sin_plantilla, plantilla_sin_nombre, plantilla_con_nombre };
+
+constexpr auto nombre_plantilla_inicial = "plant123.xtr";
+constexpr auto nombre_copia_trabajo = "lurdo.dat";
+/// The password of the default template, and of an installation that sets none.
+constexpr auto clave_de_fabrica = "trube";
+
+/// The installation's password: the environment variable ZEMPA_CLAVE_PLANTILLA, if it is not empty.
+QString clave_plantilla();
+
+/// The template of the run. All work is done on a working copy, which is deleted with this object.
+/// An operation that fails throws `fallo` and changes nothing.
+class plantilla {
+public:
+    /// A file must hold `tablas` to be accepted.
+    plantilla(const carpetas& rutas, std::vector<const tabla*> tablas, QString clave = clave_plantilla());
+    plantilla(const plantilla&) = delete;
+    plantilla& operator=(const plantilla&) = delete;
+    ~plantilla();
+
+    estado_plantilla estado() const { return situacion; }
+    bool cargada() const { return situacion != estado_plantilla::sin_plantilla; }
+    /// The working copy holds work that no file has.
+    bool sin_guardar() const { return situacion == estado_plantilla::plantilla_sin_nombre || atrasada; }
+    /// The caption of the technician window and of the editor.
+    QString titulo() const;
+
+    void crea_plantilla();
+    void carga_plantilla(const QString& ruta);
+    void graba_plantilla(const QString& ruta);
+    /// Brings the file of a named template up to date.
+    void devuelve();
+
+    /// Only with a template; valid until the next one is created or loaded.
+    sesiones abre_tabla(const tabla& forma);
+
+private:
+    void adopta(const QString& origen, const QString& clave_origen);
+    void rechaza_reservados(const QString& verbo, const QString& ruta) const;
+    base_datos& base();
+
+    QString copia_trabajo;
+    QString plantilla_inicial;
+    std::vector<const tabla*> tablas;
+    QString clave;
+
+    estado_plantilla situacion = estado_plantilla::sin_plantilla;
+    QString ruta_plantilla;
+    bool atrasada = false; ///< The last save-back failed.
+    std::optional<base_datos> conexion;
+};
+
+} // namespace zempa

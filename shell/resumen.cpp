@@ -1,0 +1,7 @@
+#include "shell/resumen.h"
+
+namespace zempa {
+
+void abre_resumen(estado_programa&, const tabla&) {}
+
+} // namespace zempa

@@ -1,0 +1,165 @@
+#include "shell/sesiones.h"
+
+#include "platform/ficheros.h"
+
+#include <cmath>
+
+// Statements are put together from the schema's own names only; every value is bound.
+
+namespace zempa {
+
+namespace {
+
+struct campo {
+    QString nombre;
+    QString tipo;
+    int defecto = 0;
+};
+
+/// All columns but `sesion`: the settings, then p1, n1, p2, n2...
+std::vector<campo> campos_de(const tabla& forma)
+{
+    std::vector<campo> campos;
+    campos.reserve(forma.columnas.size());
+    for (const columna& c : forma.columnas)
+        campos.push_back({c.nombre, c.nombre == "estimulos" ? "REAL" : "INTEGER", c.defecto});
+    for (int nivel = 1; nivel <= forma.contadores; ++nivel) {
+        campos.push_back({QString("p%1").arg(nivel), "REAL"});
+        campos.push_back({QString("n%1").arg(nivel), "INTEGER"});
+    }
+    return campos;
+}
+
+QString nombres_de(const tabla& forma)
+{
+    QString nombres = "sesion";
+    for (const campo& c : campos_de(forma))
+        nombres += ", " + c.nombre;
+    return nombres;
+}
+
+std::optional<int> entero_de(const QVariant& valor)
+{
+    bool es_numero = false;
+    const double numero = valor.toDouble(&es_numero);
+    return es_numero && std::abs(numero) < 1e9 ? std::optional(qRound(numero)) : std::nullopt;
+}
+
+int contador_de(const QVariant& valor)
+{
+    return std::max(0, entero_de(valor).value_or(0));
+}
+
+} // namespace
+
+sesiones::sesiones(base_datos& base, const tabla& forma, QString fichero)
+    : base(base), forma(forma), fichero(std::move(fichero))
+{
+}
+
+base_datos::filas sesiones::ejecuta(const QString& verbo, const QString& sentencia,
+                                    const QVariantList& valores)
+{
+    try {
+        return base.ejecuta(sentencia, valores);
+    } catch (const fallo& causa) {
+        throw fallo_de_fichero(verbo + " la tabla " + forma.nombre + " de", fichero, causa.texto());
+    }
+}
+
+std::vector<sesion> sesiones::lee(const QString& resto, const QVariantList& valores)
+{
+    std::vector<sesion> leidas;
+    const QString consulta =
+        "SELECT " + nombres_de(forma) + " FROM " + forma.nombre + " WHERE sesion >= 1 " + resto;
+    for (const QVariantList& fila : ejecuta("leer", consulta, valores)) {
+        auto celda = fila.begin();
+        sesion& nueva = leidas.emplace_back(contador_de(*celda++));
+        for (const columna& c : forma.columnas) {
+            const auto valor = entero_de(*celda++);
+            nueva.ajustes[c.nombre] = valor && c.admite(*valor) ? *valor : c.defecto;
+        }
+        for (; celda != fila.end(); celda += 2)
+            nueva.cuentas.push_back({contador_de(celda[0]), contador_de(celda[1])});
+    }
+    if (leidas.empty())
+        throw fallo_de_fichero("leer la tabla " + forma.nombre + " de", fichero, "no tiene ninguna sesión");
+    return leidas;
+}
+
+std::vector<sesion> sesiones::todas()
+{
+    return lee("ORDER BY sesion");
+}
+
+sesion sesiones::busca_sesion(int numero)
+{
+    return lee("ORDER BY sesion = ? DESC, sesion LIMIT 1", {numero}).front();
+}
+
+void sesiones::modifica(int numero, const std::map<QString, QVariant>& valores)
+{
+    QStringList asignaciones;
+    QVariantList enlazados;
+    for (const auto& [nombre, valor] : valores) {
+        asignaciones << nombre + " = ?";
+        enlazados << valor;
+    }
+    enlazados << numero;
+    ejecuta("escribir en", "UPDATE " + forma.nombre + " SET " + asignaciones.join(", ") + " WHERE sesion = ?",
+            enlazados);
+    if (ejecuta("escribir en", "SELECT changes()")[0][0].toInt() == 0)
+        throw fallo_de_fichero("escribir en la tabla " + forma.nombre + " de", fichero,
+                               QString("falta la sesión %1").arg(numero));
+}
+
+void sesiones::escribe_ajuste(int numero, const QString& ajuste, int valor)
+{
+    if (const columna* c = forma.busca(ajuste))
+        modifica(numero, {{c->nombre, valor}});
+    else
+        throw std::logic_error("no such column: " + ajuste.toStdString());
+}
+
+void sesiones::guarda_sesion(int numero, const std::map<int, cuenta>& cuentas)
+{
+    std::map<QString, QVariant> valores;
+    for (const auto& [nivel, total] : cuentas) {
+        valores[QString("p%1").arg(nivel)] = total.aciertos;
+        valores[QString("n%1").arg(nivel)] = total.ensayos;
+    }
+    if (!valores.empty())
+        modifica(numero, valores);
+}
+
+void sesiones::añade()
+{
+    QString huecos;
+    QVariantList valores;
+    for (const campo& c : campos_de(forma)) {
+        huecos += ", ?";
+        valores << c.defecto;
+    }
+    ejecuta("escribir en",
+            QString("INSERT INTO %1 (%2) SELECT coalesce(max(sesion), 0) + 1%3 FROM %1")
+                .arg(forma.nombre, nombres_de(forma), huecos),
+            valores);
+}
+
+void sesiones::elimina_ultima()
+{
+    ejecuta("escribir en", QString("DELETE FROM %1 WHERE sesion = (SELECT max(sesion) FROM %1)"
+                                   " AND sesion > (SELECT min(sesion) FROM %1)")
+                               .arg(forma.nombre));
+}
+
+void sesiones::crea_tabla()
+{
+    QString definicion = "sesion INTEGER PRIMARY KEY";
+    for (const campo& c : campos_de(forma))
+        definicion += QString(", %1 %2 DEFAULT %3").arg(c.nombre, c.tipo).arg(c.defecto);
+    ejecuta("crear", "CREATE TABLE " + forma.nombre + " (" + definicion + ")");
+    añade();
+}
+
+} // namespace zempa

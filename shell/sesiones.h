@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/base_datos.h"
+#include "shell/esquema.h"
+
+#include <map>
+
+namespace zempa {
+
+struct cuenta {
+    int aciertos = 0;
+    int ensayos = 0;
+    bool operator==(const cuenta&) const = default;
+};
+
+/// A row of an activity's table. An empty or unaccepted value has been replaced by its default.
+struct sesion {
+    int numero = 1;
+    std::map<QString, int> ajustes;
+    std::vector<cuenta> cuentas; ///< Level 1 first.
+
+    int operator[](const QString& ajuste) const { return ajustes.at(ajuste); }
+};
+
+/// The rows of one table of a template. Every operation is stored at once, or throws a `fallo` that
+/// names the file and leaves the table as it was.
+class sesiones {
+public:
+    sesiones(base_datos& base, const tabla& forma, QString fichero);
+
+    /// In the order of their numbers; never empty.
+    std::vector<sesion> todas();
+    /// That session, or the first when there is no such number.
+    sesion busca_sesion(int numero);
+
+    void escribe_ajuste(int numero, const QString& ajuste, int valor);
+    /// Stores the counts of the given levels (from 1); the others keep theirs.
+    void guarda_sesion(int numero, const std::map<int, cuenta>& cuentas);
+    /// Appends a session with the default values.
+    void añade();
+    /// Deletes the highest session, unless it is the only one.
+    void elimina_ultima();
+
+    /// Creates the table, with session 1.
+    void crea_tabla();
+
+private:
+    std::vector<sesion> lee(const QString& resto, const QVariantList& valores = {});
+    void modifica(int numero, const std::map<QString, QVariant>& valores);
+    base_datos::filas ejecuta(const QString& verbo, const QString& sentencia,
+                              const QVariantList& valores = {});
+
+    base_datos& base;
+    const tabla& forma;
+    QString fichero;
+};
+
+} // namespace zempa
