@@ -1,0 +1,33 @@
+#include "activity/ventana_actividad.h"
+#include "programs/programas.h"
+
+namespace zempa {
+
+programa juegos()
+{
+    using enum casilla::fila;
+    // clang-format off
+    return {
+        .nombre = "juegos",
+        .revision = 36,
+        .titulo_ventana = "Juegos de repaso",
+        .titulo = "JUEGOS DE REPASO",
+        .fichero_ayuda = "Juegos.hlp",
+        .ayuda_submenu = {"juegos.hlp", 60},
+        .extraccion = {{{tipo_recurso::wav, "repaso.tmp"}, {tipo_recurso::mdi, "repaso.tmp"},
+                        {tipo_recurso::gif, "repaso1.tmp"}, {tipo_recurso::jpg, "repaso1.tmp"},
+                        {tipo_recurso::pcx, "repaso1.tmp"}, {tipo_recurso::icono, "repaso1.tmp"}}},
+        .catalogo = {
+            {"gurpoxb", "RISI", "RISI", {}, 70, abre<ventana_actividad>()},
+            {"simpsom", "LOS SIMPSOM", "LOS SIMPSOM", {}, 100, abre<ventana_actividad>()},
+            {"huella", "HUELLAS", "HUELLAS", {}, 90, abre<ventana_actividad>()},
+            {"marcib", "MARCIANOS", "MARCIANOS", {}, 80, abre<ventana_actividad>()},
+        },
+        .menu = {{penultima, 0, 1}, {inferior, 0, 2}, {penultima, 2, 3}, {penultima, 1, 4},
+                 {inferior, 2, casilla::terminar}, {inferior, 1, casilla::ayuda}},
+        .cara_menu = gris_claro,
+    };
+    // clang-format on
+}
+
+} // namespace zempa

@@ -1,0 +1,7 @@
+#include "programs/programas.h"
+#include "shell/arranque.h"
+
+int main(int argc, char** argv)
+{
+    return zempa::ejecuta(zempa::zempa1(), argc, argv);
+}

@@ -1,0 +1,39 @@
+#include "activity/ventana_actividad.h"
+#include "programs/programas.h"
+
+namespace zempa {
+
+programa zempa1()
+{
+    using enum casilla::fila;
+    // clang-format off
+    return {
+        .nombre = "zempa1",
+        .revision = 28,
+        .titulo_ventana = "Estrategias de exploración y búsqueda",
+        .titulo = "ESTRATEGIAS DE EXPLORACIÓN Y BÚSQUEDA",
+        .fichero_ayuda = "estim1.hlp",
+        .catalogo = {
+            {"dife_externas", "DIFERENCIAS EXTERNAS", "DIFERENCIAS EXTERNAS", "dife_externas", 70, abre<ventana_actividad>()},
+            {"dife_internas", "DIFERENCIAS INTERNAS", "DIFERENCIAS INTERNAS", "dife_internas", 80, abre<ventana_actividad>()},
+            {"seme_externas", "SEMEJANZAS EXTERNAS", "SEMEJANZAS EXTERNAS", "seme_externas", 90, abre<ventana_actividad>()},
+            {"seme_internas", "SEMEJANZAS INTERNAS", "SEMEJANZAS INTERNAS", "seme_internas", 100, abre<ventana_actividad>()},
+            {"categorizaciones", "CATEGORIZACIONES", "CATEGORIZACIONES", "categorizaciones", 110, abre<ventana_actividad>()},
+        },
+        .menu = {{superior, 0, 1}, {superior, 2, 2}, {penultima, 0, 4}, {superior, 1, 3}, {penultima, 1, 5},
+                 {inferior, 2, casilla::terminar}, {inferior, 1, casilla::ayuda},
+                 {penultima, 2, casilla::vacia}, {inferior, 0, casilla::vacia}},
+        .filas_menu = 6.5,
+        .plantillas = reglas_plantillas{
+            .listas_izquierda = {{"dificultad", "Dificultad:"}, {"tamaño", "Tamaño:"}, {"detalle", "Presentación:"}},
+            .listas_derecha = {{"feedback", "Feedback:"}, {"estimulos", "Estímulos:"}},
+            .pista_anterior = "AANTERIOR",
+            .pista_eliminar = "ELIMIANR SESIÓN",
+            .pista_aspecto = "ASPECTO DEL GRAFICO",
+            .filtro_grafico = "Mapa de Bits|*.bmp",
+        },
+    };
+    // clang-format on
+}
+
+} // namespace zempa

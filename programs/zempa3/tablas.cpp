@@ -1,0 +1,34 @@
+#include "activity/ventana_actividad.h"
+#include "programs/programas.h"
+
+namespace zempa {
+
+programa zempa3()
+{
+    using enum casilla::fila;
+    // clang-format off
+    return {
+        .nombre = "zempa3",
+        .revision = 29,
+        .titulo_ventana = "Manipulaciones espaciales",
+        .titulo = "MANIPULACIONES ESPACIALES",
+        .fichero_ayuda = "estim3.hlp",
+        .catalogo = {
+            {"cierre", "EQUILIBRADO DE MODELOS", "EQUILIBRADO DE MODELOS", "cierre", 70, abre<ventana_actividad>()},
+            {"simetria", "SIMETRÍA", "RECONOCIMIENTO DE FORMAS SIMÉTRICAS", "simetria", 80, abre<ventana_actividad>()},
+            {"dibujo", "DIBUJO", "DIBUJO", "dibujo", 90, abre<ventana_actividad>()},
+        },
+        .menu = {{penultima, 0, 1}, {penultima, 1, 2}, {penultima, 2, 3},
+                 {inferior, 0, casilla::vacia}, {inferior, 1, casilla::ayuda}, {inferior, 2, casilla::terminar}},
+        .plantillas = reglas_plantillas{
+            .pista_resumen = "RESÚMEN",
+            .sin_resumen = "No existe la opción Resumen para esta tarea",
+            .pista_nuevo = "NUEVO ",
+            .listas_izquierda = {{"dificultad", "Dificultad:"}, {"tamaño", "Tamaño:"}, {"orientacion", "Orientación:"}},
+            .listas_derecha = {{"feedback", "Feedback:"}, {"estimulos", "Estímulos:"}, {"tipo_dibujo", "Tipo de imágen:"}},
+        },
+    };
+    // clang-format on
+}
+
+} // namespace zempa

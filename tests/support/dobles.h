@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/ventana.h"
+
+#include <deque>
+
+// What tests put in the place of time, chance, the speaker and the desktop.
+
+namespace zempa {
+
+class reloj_virtual : public reloj {
+public:
+    instante ahora() const override { return pasado; }
+    QDateTime fecha() const override { return inicio.addMSecs(pasado / 1ms); }
+
+    void avanza(milisegundos tiempo)
+    {
+        const instante meta = pasado + tiempo;
+        for (auto tic = proximo_tic(); tic && *tic <= meta; tic = proximo_tic()) {
+            pasado = *tic;
+            da_tic();
+        }
+        pasado = meta;
+    }
+
+    QDateTime inicio{{2026, 12, 21}, {9, 15, 2}};
+
+private:
+    instante pasado{};
+};
+
+/// Gives the scripted draws first, then those of a fixed seed.
+class azar_guionado : public azar {
+public:
+    using azar::azar;
+
+    /// Scripts the next unscripted `entero(n)` to give `k`.
+    void saca(int k, int n) { guion.push_back((k - 0.5) / n); }
+
+    double uniforme() override
+    {
+        if (guion.empty())
+            return azar::uniforme();
+        const double valor = guion.front();
+        guion.pop_front();
+        return valor;
+    }
+
+    std::deque<double> guion;
+};
+
+class altavoz_mudo : public altavoz {
+public:
+    bool hay_salida() override { return conectado; }
+    void toca(const pista& sonido) override { tocados << (actual = sonido.nombre); }
+    void calla() override { actual.clear(); }
+
+    bool conectado = true;
+    QStringList tocados;
+    QString actual; ///< The last sound, until it is cut off.
+};
+
+class escritorio_falso : public escritorio {
+public:
+    QSize pantalla() const override { return pixeles; }
+    int bits_de_color() const override { return bits; }
+
+    void muestra(ventana& modal) override
+    {
+        ventana* const debajo = std::exchange(superior, &modal);
+        modal.activa();
+        if (al_mostrar)
+            al_mostrar(modal);
+        modal.cierra();
+        superior = debajo;
+        modal.al_cerrar();
+    }
+
+    bool avisa(const mensaje& aviso) override
+    {
+        mensajes << aviso.texto;
+        return aviso.respuestas == mensaje::botones::aceptar || afirma;
+    }
+
+    std::optional<QString> elige_fichero(const dialogo_fichero& /*dialogo*/) override { return fichero; }
+    void muestra_ayuda(const tema_ayuda& tema) override { ayudas.push_back(tema); }
+    void abre_ajustes_pantalla() override { ++ajustes_abiertos; }
+    void pita() override { ++pitidos; }
+    bool terminando() const override { return false; }
+
+    QSize pixeles{800, 600};
+    int bits = 24;
+    /// Plays a modal window while it shows; it closes afterwards.
+    std::function<void(ventana&)> al_mostrar;
+    bool afirma = false;            ///< The answer to every question.
+    std::optional<QString> fichero; ///< The answer to every file dialog.
+
+    ventana* superior = nullptr;
+    QStringList mensajes;
+    std::vector<tema_ayuda> ayudas;
+    int ajustes_abiertos = 0;
+    int pitidos = 0;
+};
+
+} // namespace zempa
