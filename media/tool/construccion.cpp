@@ -4,6 +4,7 @@
 #include "media/tool/imagen.h"
 #include "media/tool/paralelo.h"
 #include "media/tool/rutas.h"
+#include "media/tool/sonido.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,12 +32,12 @@ QByteArray huella(const receta& r, const material& m)
 // Returns the sources that went into the resource.
 QStringList pon_al_dia(const receta& r)
 {
-    const material m = material_de_imagen(r);
+    const material m = r.es_imagen() ? material_de_imagen(r) : lee_fuente(r.fuente);
     const QString testigo = r.ruta() + ".huella";
     const QByteArray actual = huella(r, m);
     if (!QFile::exists(r.ruta()) || !QFile::exists(testigo) || lee(testigo) != actual) {
         QFile::remove(testigo);
-        escribe(r.ruta(), codifica(pinta(r, m), r.extension()));
+        escribe(r.ruta(), r.es_imagen() ? codifica(pinta(r, m), r.extension()) : graba(r, m));
         escribe(testigo, actual);
     }
     return m.fuentes;
@@ -79,9 +80,13 @@ void reune(const QString& programa)
 
 QString creditos(const std::vector<receta>& recetas, const std::vector<QStringList>& fuentes)
 {
-    QString texto = "ZEMPA: procedencia de las imágenes y los sonidos\n\n"
-                    "Las obras siguientes se han recortado, recoloreado, combinado o convertido para ZEMPA.\n"
-                    "Todo lo que no figura aquí se ha dibujado o compuesto para ZEMPA.\n";
+    QString texto =
+        "ZEMPA: procedencia de las imágenes y los sonidos\n\n"
+        "Las obras siguientes se han recortado, recoloreado, combinado o convertido para ZEMPA.\n"
+        "Todo lo que no figura aquí se ha dibujado o compuesto para ZEMPA.\n\n"
+        "Las palabras se han sintetizado con eSpeak NG (Jonathan Duddington, Reece H. Dunn y otros;\n"
+        "GPL-3.0-or-later), y las melodías con los instrumentos de TimGM6mb (Tim Brechbill y\n"
+        "David Bolton; GPL-2.0).\n";
     for (const paquete& p : paquetes()) {
         QMap<QString, QStringList> usos;
         for (size_t i = 0; i < recetas.size(); ++i)

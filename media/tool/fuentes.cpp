@@ -1,11 +1,13 @@
 #include "media/tool/fuentes.h"
 
 #include "media/tool/ficheros.h"
+#include "media/tool/partitura.h"
 #include "media/tool/rutas.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QResource>
 #include <map>
 #include <mutex>
@@ -48,6 +50,17 @@ QByteArray lee_de_rcc(const QString& rcc, const QString& entrada)
     return lee(':' + entrada);
 }
 
+QByteArray pronuncia(const QString& texto)
+{
+    QProcess voz;
+    voz.start("espeak-ng", {"-v", "es", "-s", "130", "-b", "1", "--stdout"});
+    voz.write(texto.toUtf8() + '\n');
+    voz.closeWriteChannel();
+    if (!voz.waitForFinished(-1) || voz.exitStatus() != QProcess::NormalExit || voz.exitCode() != 0)
+        throw error("espeak-ng did not run");
+    return voz.readAllStandardOutput();
+}
+
 material lee_de_paquete(const QString& prefijo, const QString& nombre)
 {
     const auto p = std::ranges::find(paquetes(), prefijo, &paquete::prefijo);
@@ -84,11 +97,15 @@ material lee_fuente(const QString& fuente)
             return {lee(rutas::proyecto + "/media/art/" + nombre + ".svg"), true};
         if (prefijo == "solids")
             return {lee(rutas::proyecto + "/media/art/solids/" + nombre + ".txt"), false};
+        if (prefijo == "score")
+            return {midi_de_partitura(nombre)};
+        if (prefijo == "say")
+            return {pronuncia(nombre)};
         material m = lee_de_paquete(prefijo, nombre);
         m.fuentes = {fuente};
         return m;
     } catch (const error& e) {
-        throw error("missing source " + fuente + ": " + e.what());
+        throw error("source " + fuente + ": " + e.what());
     }
 }
 

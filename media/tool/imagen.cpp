@@ -160,13 +160,13 @@ material material_de_imagen(const receta& r)
 
 QImage pinta(const receta& r, const material& m)
 {
-    static const QStringList ajenos = {"show", "hide", "recolor", "size", "rules", "credit"};
+    static const QStringList ajenos = {"show", "hide", "recolor", "size"};
     const bool escena = r.fuente.startsWith("solids:");
     encuadre vista(escena ? material{codifica(pinta_solidos(m.bytes), "png"), false, {}} : m,
                    r.busca("size"));
     std::vector<paso> retoques;
     for (const paso& p : r.pasos)
-        if (!ajenos.contains(p.nombre) && !vista.aplica(p))
+        if (!p.es_anotacion() && !ajenos.contains(p.nombre) && !vista.aplica(p))
             retoques.push_back(p);
     QImage imagen = vista.revela();
     for (const paso& p : retoques)

@@ -15,6 +15,9 @@ struct paso {
     double numero(int i) const;
     double numero(int i, double si_falta) const { return i < lista().size() ? numero(i) : si_falta; }
     QColor color(int i) const;
+
+    // Says something about the resource and changes nothing in it.
+    bool es_anotacion() const { return nombre == "rules" || nombre == "seconds" || nombre == "credit"; }
 };
 
 // One line of a recipe set: how one resource is made.

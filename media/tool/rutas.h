@@ -9,5 +9,6 @@ extern const QString proyecto;
 extern const QString descargas;
 extern const QString salida;
 extern const QString suite;
+extern const QString instrumentos; // the SoundFont file
 
 } // namespace media::rutas
