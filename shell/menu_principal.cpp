@@ -10,7 +10,7 @@ namespace {
 using enum casilla::fila;
 
 constexpr double filas_submenu = 8;
-const tema_ayuda ayuda_menu{"general.hlp", 10};
+const tema_ayuda ayuda_menu{ayuda_general, 10};
 
 } // namespace
 
@@ -125,7 +125,7 @@ void menu_principal::muestra_resumen()
     if (forma.niveles == 0)
         estado.avisa(estado.datos.plantillas->sin_resumen);
     else if (estado.exige_plantilla())
-        abre_resumen(estado, forma);
+        abre_resumen(estado, *elegida);
 }
 
 /// False when no new template can be made.

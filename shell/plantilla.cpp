@@ -70,6 +70,13 @@ void plantilla::rechaza_reservados(const QString& verbo, const QString& ruta) co
             throw fallo_de_fichero(verbo, ruta, "es un fichero interno de ZEMPA; elija otro");
 }
 
+void plantilla::protege(const QString& ruta) const
+{
+    rechaza_reservados("guardar", ruta);
+    if (situacion == estado_plantilla::plantilla_con_nombre && mismo_fichero(ruta, ruta_plantilla))
+        throw fallo_de_fichero("guardar", ruta, "es la plantilla en uso; elija otro nombre");
+}
+
 void plantilla::adopta(const QString& origen, const QString& clave_origen)
 {
     const QByteArray contenido = lee_fichero(origen);

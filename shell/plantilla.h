@@ -40,6 +40,9 @@ public:
     /// Brings the file of a named template up to date.
     void devuelve();
 
+    /// Refuses a picture's file name that would destroy the template or one of the program's own.
+    void protege(const QString& ruta) const;
+
     /// Only with a template; valid until the next one is created or loaded.
     sesiones abre_tabla(const tabla& forma);
 

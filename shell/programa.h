@@ -77,6 +77,9 @@ struct reglas_plantillas {
     QString filtro_grafico = "Mapa de bits|*.bmp";
 };
 
+/// The help file of the windows that all programs share.
+constexpr auto ayuda_general = "general.hlp";
+
 inline const reglas_recursos temporales_zempa{{{tipo_recurso::wav, "zempa.tmp"},
                                                {tipo_recurso::mdi, "zempa.tmp"},
                                                {tipo_recurso::jpg, "zempa1.tmp"},
@@ -90,7 +93,7 @@ struct programa {
     QString aviso_copia = "NO SE PUEDE INICIAR MÁS DE UNA COPIA A LA VEZ";
     QString pista_volver = "VOLVER AL MENÚ";
     QString fichero_ayuda;
-    tema_ayuda ayuda_submenu{"general.hlp", 19};
+    tema_ayuda ayuda_submenu{ayuda_general, 19};
     reglas_recursos extraccion = temporales_zempa;
 
     std::vector<actividad> catalogo;

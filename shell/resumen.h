@@ -4,7 +4,7 @@
 
 namespace zempa {
 
-/// Shows the window modally for the sessions of one table.
-void abre_resumen(estado_programa& estado, const tabla& forma);
+/// Shows the results of an activity's sessions modally, as a bar chart. It never writes to the template.
+void abre_resumen(estado_programa& estado, const actividad& ficha);
 
 } // namespace zempa

@@ -6,7 +6,7 @@ namespace zempa {
 
 namespace {
 
-const tema_ayuda ayuda_tecnico{"general.hlp", 870};
+const tema_ayuda ayuda_tecnico{ayuda_general, 870};
 constexpr int contexto_dialogos = 23;
 
 } // namespace

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace zempa {
 
+/// A title bar without the minimise and maximise boxes.
+constexpr Qt::WindowFlags solo_titulo_y_cierre =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 /// The window in front, which owns the next dialog.
 QWidget* ventana_superior();
 /// A length in pixels of the 800 × 600 design, for the screen in use: dialogs grow with it too.

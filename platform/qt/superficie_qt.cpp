@@ -1,5 +1,7 @@
 #include "platform/qt/superficie_qt.h"
 
+#include "platform/qt/dialogos.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -45,8 +47,6 @@ superficie_qt::superficie_qt(ventana& contenido, QWidget* padre) : QDialog(padre
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    const Qt::WindowFlags con_titulo =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (contenido.marco.tipo) {
     case estilo::pantalla_completa:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -54,14 +54,14 @@ superficie_qt::superficie_qt(ventana& contenido, QWidget* padre) : QDialog(padre
         setWindowState(Qt::WindowFullScreen);
         break;
     case estilo::maximizada:
-        setWindowFlags(Qt::Window | con_titulo);
+        setWindowFlags(Qt::Window | solo_titulo_y_cierre);
         setGeometry(screen()->availableGeometry());
         setWindowState(Qt::WindowMaximized);
         break;
     case estilo::fija:
     case estilo::cartel:
-        setWindowFlags(Qt::Dialog |
-                       (contenido.marco.tipo == estilo::fija ? con_titulo : Qt::FramelessWindowHint));
+        setWindowFlags(Qt::Dialog | (contenido.marco.tipo == estilo::fija ? solo_titulo_y_cierre
+                                                                          : Qt::FramelessWindowHint));
         setFixedSize(escalado(contenido.en_pixeles(contenido.interior()), 1 / devicePixelRatio()).size());
         move(screen()->geometry().center() - rect().center());
         break;
