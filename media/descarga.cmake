@@ -45,7 +45,7 @@ endfunction()
 file(MAKE_DIRECTORY ${DESCARGAS})
 file(LOCK ${DESCARGAS} DIRECTORY)
 
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/sources.txt filas REGEX "^[a-z]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/sources.txt filas ENCODING UTF-8 REGEX "^[a-z]")
 foreach(fila IN LISTS filas)
   string(REPLACE " | " ";" campos "${fila}")
   descarga(${campos})

@@ -41,13 +41,15 @@ QByteArray lee_icono(const QString& ruta, const QString& nombre)
         .toUtf8();
 }
 
-QByteArray lee_de_rcc(const QString& rcc, const QString& entrada)
+// GCompris keeps each activity's files in a Qt resource bundle.
+QByteArray lee_de_gcompris(const QString& carpeta, const QString& actividad, const QString& entrada)
 {
     static std::mutex cerrojo;
     const std::lock_guard guardia(cerrojo);
-    if (!QFile::exists(':' + entrada) && !QResource::registerResource(rcc))
-        throw error("cannot read " + rcc);
-    return lee(':' + entrada);
+    const QString ruta = QString(":/gcompris/src/activities/%1/resource/%2").arg(actividad, entrada);
+    if (!QFile::exists(ruta))
+        QResource::registerResource(carpeta + actividad + ".rcc");
+    return lee(ruta);
 }
 
 QByteArray pronuncia(const QString& texto)
@@ -69,8 +71,9 @@ material lee_de_paquete(const QString& prefijo, const QString& nombre)
     const QString carpeta = rutas::descargas + '/' + prefijo + '-' + p->version + '/';
     if (p->nombre.startsWith("@iconify-json/"))
         return {lee_icono(carpeta + "icons.json", nombre), true};
-    return {nombre.contains(':') ? lee_de_rcc(carpeta + nombre.section(':', 0, 0), nombre.section(':', 1))
-                                 : lee(carpeta + nombre),
+    return {prefijo == "gcompris"
+                ? lee_de_gcompris(carpeta, nombre.section('/', 0, 0), nombre.section('/', 1))
+                : lee(carpeta + nombre),
             nombre.endsWith(".svg")};
 }
 

@@ -135,6 +135,10 @@ QImage retoca(QImage imagen, const paso& p)
         return con_clave(imagen, p.color(0));
     if (p.nombre == "background")
         return sobre_fondo(imagen, p.color(0));
+    if (p.nombre == "brighten")
+        return aclarada(imagen, p.numero(0));
+    if (p.nombre == "vignette")
+        return con_viñeta(imagen);
     if (p.nombre == "halo")
         return con_halo(imagen, p.color(0), p.numero(1, 1) * uno_por_ciento);
     if (p.nombre == "trace")

@@ -9,8 +9,8 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(
-        "default.warning=false"); // about the desktop, which the tool has no use for
+    // Warnings about the desktop and about colour profiles, for which the tool has no use.
+    QLoggingCategory::setFilterRules("default.warning=false\nqt.gui.icc=false");
     const QGuiApplication aplicacion(argc, argv);
     const QStringList a = QGuiApplication::arguments();
     try {

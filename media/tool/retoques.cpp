@@ -30,6 +30,18 @@ int distancia(QRgb a, QRgb b)
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// The same hue, made just light or dark enough not to be taken for the key colour.
+QRgb apartado(QRgb c, QRgb clave)
+{
+    const auto [menor, mayor] =
+        std::minmax({qRed(c) - qRed(clave), qGreen(c) - qGreen(clave), qBlue(c) - qBlue(clave)});
+    const bool aclara =
+        qGray(clave) < margen_clave || (qGray(c) > qGray(clave) && qGray(clave) < 255 - margen_clave);
+    const int paso = aclara ? margen_clave - mayor : -margen_clave - menor;
+    const auto mueve = [=](int canal) { return std::clamp(canal + paso, 0, 255); };
+    return qRgb(mueve(qRed(c)), mueve(qGreen(c)), mueve(qBlue(c)));
+}
+
 // The pixels whose two neighbours, across or down, differ from each other.
 std::vector<QPoint> bordes(const QImage& imagen, auto difieren)
 {
@@ -119,12 +131,27 @@ QImage sobre_fondo(const QImage& imagen, QColor fondo)
 QImage con_clave(QImage imagen, QColor clave)
 {
     const QRgb k = clave.rgb();
-    const auto aparta = [](int canal) {
-        return canal >= margen_clave ? canal - margen_clave : canal + margen_clave;
-    };
-    const QRgb sustituto = qRgb(aparta(qRed(k)), aparta(qGreen(k)), aparta(qBlue(k)));
     for (QRgb& c : std::span(reinterpret_cast<QRgb*>(imagen.bits()), imagen.width() * imagen.height()))
-        c = !opaco(c) ? k : distancia(c, k) < margen_clave ? sustituto : c | 0xff000000;
+        c = !opaco(c) ? k : distancia(c, k) < margen_clave ? apartado(c, k) : c | 0xff000000;
+    return imagen;
+}
+
+QImage aclarada(QImage imagen, double gamma)
+{
+    for (QRgb& c : std::span(reinterpret_cast<QRgb*>(imagen.bits()), imagen.width() * imagen.height())) {
+        // All three channels grow alike, so colours do not fade.
+        const double factor = std::pow(std::max({qRed(c), qGreen(c), qBlue(c), 1}) / 255.0, 1 / gamma - 1);
+        c = qRgba(qRed(c) * factor, qGreen(c) * factor, qBlue(c) * factor, qAlpha(c));
+    }
+    return imagen;
+}
+
+QImage con_viñeta(QImage imagen)
+{
+    QRadialGradient sombra(0.5, 0.5, 0.6);
+    sombra.setCoordinateMode(QGradient::ObjectMode);
+    sombra.setStops({{0.4, Qt::transparent}, {1, Qt::black}});
+    QPainter(&imagen).fillRect(imagen.rect(), sombra);
     return imagen;
 }
 

@@ -12,6 +12,12 @@ QImage sobre_fondo(const QImage& imagen, QColor fondo);
 // Exactly the key colour where the picture is transparent, with a hard edge, and nothing like it elsewhere.
 QImage con_clave(QImage imagen, QColor clave);
 
+// Lifts the dark tones; a gamma of 1 changes nothing.
+QImage aclarada(QImage imagen, double gamma);
+
+// Fades to black towards the corners.
+QImage con_viñeta(QImage imagen);
+
 // A border around the figure.
 QImage con_halo(const QImage& imagen, QColor color, double grosor);
 
