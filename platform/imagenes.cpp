@@ -55,29 +55,31 @@ std::vector<QPoint> borra_zonas_lisas(QImage& imagen, QRgb clave)
     return orilla;
 }
 
+/// Clears the pixels next to `orilla`, and tells `al_borrar` the place and the colour of each.
+void borra_vecinos(QImage& imagen, const std::vector<QPoint>& orilla, auto al_borrar)
+{
+    const auto pixeles = pixeles_de(imagen);
+    const QRect limites = imagen.rect();
+    for (const QPoint desde : orilla)
+        for (const QPoint paso : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (const QPoint vecino = desde + paso; limites.contains(vecino))
+                if (const QRgb color = std::exchange(pixeles[vecino.y() * limites.width() + vecino.x()], 0))
+                    al_borrar(vecino, color);
+}
+
 /// JPEG noise lies only near edges, so the background grows from its flat areas through the noise, and
-/// takes the blended pixel beyond it too. A like colour inside the object is never reached.
+/// takes the two blended pixels beyond it too. A like colour inside the object is never reached.
 void borra_fondo_ruidoso(QImage& imagen, QRgb clave)
 {
     constexpr int alcance = 32;
     constexpr int ruido = 16;
-    const auto pixeles = pixeles_de(imagen);
-    const QRect limites = imagen.rect();
     std::vector<QPoint> orilla = borra_zonas_lisas(imagen, clave);
-    for (int vuelta = 0; vuelta < alcance; ++vuelta) {
-        std::vector<QPoint> siguiente;
-        for (const QPoint desde : orilla) {
-            for (const QPoint paso : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint vecino = desde + paso;
-                if (!limites.contains(vecino))
-                    continue;
-                const QRgb color = std::exchange(pixeles[vecino.y() * limites.width() + vecino.x()], 0);
-                if (color && distancia(color, clave) <= ruido)
-                    siguiente.push_back(vecino);
-            }
-        }
-        orilla = std::move(siguiente);
-    }
+    std::vector<QPoint> mezclados;
+    for (int vuelta = 0; vuelta < alcance; ++vuelta)
+        borra_vecinos(imagen, std::exchange(orilla, {}), [&](QPoint lugar, QRgb color) {
+            (distancia(color, clave) <= ruido ? orilla : mezclados).push_back(lugar);
+        });
+    borra_vecinos(imagen, mezclados, [](QPoint, QRgb) {});
 }
 
 } // namespace

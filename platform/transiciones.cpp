@@ -262,7 +262,9 @@ void revela(QImage& cuadro, const QImage& destino, efecto tipo, double avance, c
             const QTransform a_pixeles = lugar * QTransform::fromScale(cuadro.width(), cuadro.height());
             QPainterPath zona;
             zona.setFillRule(Qt::WindingFill);
-            elegida.descubre({zona, acota(t), a_pixeles.inverted().map(silueta)});
+            // Outlines that overlap must all run the same way round, or they cancel out.
+            const QPainterPath figura = lugar.determinant() > 0 ? silueta : silueta.toReversed();
+            elegida.descubre({zona, acota(t), a_pixeles.inverted().map(figura)});
             pintor.setClipRegion(permitido & a_pixeles.mapRect(unidad).toAlignedRect());
             pintor.fillPath(a_pixeles.map(zona), destino);
         }
