@@ -86,6 +86,12 @@ private:
     bool pulsado = false;
 };
 
+/// How often a seeded test repeats: briefly, or at length when ZEMPA_A_FONDO is set.
+inline int repeticiones(int pocas, int a_fondo)
+{
+    return qEnvironmentVariableIsSet("ZEMPA_A_FONDO") ? a_fondo : pocas;
+}
+
 /// The resource that a picture came from, in lower case.
 inline QString nombre_de(const QImage& imagen)
 {

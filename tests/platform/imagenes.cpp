@@ -1,0 +1,110 @@
+#include "platform/control_imagen.h"
+#include "tests/support/banco.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QProcess>
+
+namespace zempa {
+namespace {
+
+/// A picture made by ImageMagick, an encoder independent of ours.
+QByteArray de_imagemagick(const QStringList& opciones, const QString& formato)
+{
+    QProcess convert;
+    convert.start("convert",
+                  QStringList{"rose:", "-resize", "61x40!"} + opciones + QStringList{formato + ":-"});
+    convert.waitForFinished(-1);
+    return convert.readAllStandardOutput();
+}
+
+QImage en_color(const QImage& imagen)
+{
+    return imagen.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(imagenes, lee_lo_que_escribe_otro_programa)
+{
+    const QStringList ocho_bits{"-colors", "200", "-type", "palette"};
+    const std::pair<QStringList, QString> casos[] = {
+        {{}, "pcx"}, {ocho_bits, "pcx"}, {ocho_bits, "gif"}, {{}, "bmp3"}};
+    for (const auto& [opciones, formato] : casos) {
+        const QImage leida = decodifica_imagen(de_imagemagick(opciones, formato));
+        ASSERT_EQ(leida.size(), QSize(61, 40)) << formato.toStdString();
+        EXPECT_EQ(en_color(leida), en_color(QImage::fromData(de_imagemagick(opciones, "ppm"))))
+            << formato.toStdString();
+    }
+}
+
+TEST(imagenes, un_fichero_dañado_da_una_imagen_vacia_o_entera)
+{
+    const QByteArray sanos[] = {de_imagemagick({}, "pcx"), de_imagemagick({"-colors", "200"}, "pcx")};
+    azar suerte(1);
+    for (int i = 0; i < repeticiones(1000, 10000); ++i) {
+        QByteArray datos = suerte.elige(sanos);
+        if (i % 2 == 0) {
+            datos.truncate(suerte.entero(static_cast<int>(datos.size())) - 1);
+            ASSERT_TRUE(decodifica_imagen(datos).isNull()) << datos.size();
+            continue;
+        }
+        // Half of the flips fall in the header, where they do most harm.
+        for (int n = suerte.entero(4); n > 0; --n) {
+            char& octeto = datos[suerte.entero(i % 4 == 1 ? 70 : static_cast<int>(datos.size())) - 1];
+            octeto = static_cast<char>(octeto ^ (1 << (suerte.entero(8) - 1)));
+        }
+        const aspecto_imagen aspecto{decodifica_imagen(datos), color_blanco};
+        ASSERT_EQ(aspecto.captura({20, 20}).size(), QSize(20, 20));
+    }
+    EXPECT_TRUE(decodifica_imagen(de_imagemagick({}, "jpeg").chopped(200)).isNull());
+}
+
+TEST(imagenes, el_color_transparente_no_deja_halo_ni_agujeros)
+{
+    constexpr QRgb gris = qRgb(136, 132, 136);
+    QImage dibujo(400, 400, QImage::Format_RGB32);
+    dibujo.fill(gris);
+    {
+        QPainter pintor(&dibujo);
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(Qt::red);
+        pintor.drawEllipse(50, 50, 300, 300);
+        pintor.fillRect(180, 180, 40, 40, QColor(146, 142, 146));
+    }
+    for (const char* formato : {"BMP", "JPEG"}) {
+        QBuffer fichero;
+        dibujo.save(&fichero, formato, 95);
+        for (const paleta& colores : {paleta(), paleta_rampa(qRgb(255, 0, 0))}) {
+            const QImage vista =
+                aspecto_imagen{decodifica_imagen(fichero.data()), gris, colores}.captura({700, 700});
+            for (int i = 0; i < 700 * 700; i += 7) {
+                const QRgb color = vista.pixel(i % 700, i / 700);
+                const double radio = std::hypot(i % 700 - 350, i / 700 - 350);
+                if (radio < 250)
+                    ASSERT_EQ(qAlpha(color), 255) << formato;
+                else if (radio > 268)
+                    ASSERT_EQ(qAlpha(color), 0) << formato;
+                else
+                    ASSERT_LT(qGreen(color), 60) << formato;
+            }
+        }
+    }
+}
+
+TEST(imagenes, refleja_primero_y_gira_despues_contra_el_reloj)
+{
+    QImage marca(2, 2, QImage::Format_RGB32);
+    marca.fill(Qt::black);
+    marca.setPixel(0, 0, color_blanco);
+    const std::pair<aspecto_imagen, QPoint> casos[] = {{{.espejo = true}, {1, 0}},
+                                                       {{.invertida = true}, {0, 1}},
+                                                       {{.giros = 1}, {0, 1}},
+                                                       {{.giros = 3}, {1, 0}},
+                                                       {{.espejo = true, .giros = 1}, {0, 0}}};
+    for (auto [aspecto, esquina] : casos) {
+        aspecto.contenido = marca;
+        EXPECT_EQ(aspecto.captura({2, 2}).pixel(esquina), color_blanco);
+    }
+}
+
+} // namespace
+} // namespace zempa
