@@ -1,0 +1,102 @@
+// What a program owes to the desktop it runs on.
+
+#include "tests/real/usuario.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace zempa {
+namespace {
+
+constexpr QSize vga{800, 600};
+
+void graba_en_cambio(usuario& u)
+{
+    u.ajusta(3, {{"estimulos", 2}});
+    u.elige(3);
+    u.carga_plantilla();
+    u.sale();
+    u.empieza();
+    u.pantalla.tecla("F1");
+    u.pantalla.clic(u.boton_barra(5, 9));
+    u.pantalla.tecla("F1");
+}
+
+/// One hit, seen to have been taken: the left shape leaves its corner.
+void acierta_en_cambio(usuario& u)
+{
+    espera_a("the shape", [&] { return u.pantalla.pixel({100, 100}) != color_negro; });
+    u.pantalla.clic({100, 100});
+    espera_a("the shape to move", [&] { return u.pantalla.pixel({100, 100}) == color_negro; });
+}
+
+TEST(escritorio, solo_corre_un_programa_y_una_caida_no_deja_el_cerrojo)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    proceso segundo(u.carpeta.filePath("zempa2"), {}, u.pantalla.entorno);
+    u.pantalla.espera_ventana(zempa2().titulo);
+    u.pantalla.tecla("Return");
+    ASSERT_TRUE(segundo.waitForFinished());
+
+    u.en_marcha->kill();
+    u.espera_fin();
+    u.arranca();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, una_señal_de_fin_guarda_los_resultados_y_limpia)
+{
+    usuario u(zempa0(), vga);
+    const QStringList de_fabrica = u.carpeta.entryList(QDir::Files | QDir::Hidden);
+    u.arranca();
+    graba_en_cambio(u);
+    acierta_en_cambio(u);
+    u.pantalla.tecla("F1");
+    u.pantalla.clic(u.boton_barra(7, 9));
+    u.pantalla.espera_ventana("Ayuda de ZEMPA");
+
+    u.en_marcha->envia(SIGTERM);
+    EXPECT_EQ(u.espera_fin(), 0);
+    EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
+    EXPECT_EQ(QDir(u.carpeta.path()).entryList(QDir::Files | QDir::Hidden), de_fabrica);
+}
+
+TEST(escritorio, se_oyen_los_sonidos_y_la_musica)
+{
+    for (const auto& [tablas, actividad] : {std::pair{zempa0(), 2}, {zempa3(), 1}}) {
+        usuario u(tablas, vga);
+        const auto grabadora = u.pantalla.escucha();
+        u.arranca();
+        u.elige(actividad);
+        u.carga_plantilla();
+        u.sale();
+        EXPECT_FALSE(pantalla_x::suena(*grabadora));
+        u.empieza();
+        espera_a("a sound", [&] { return pantalla_x::suena(*grabadora); });
+    }
+}
+
+TEST(escritorio, sigue_y_acaba_con_el_servidor_de_sonido_muerto_o_congelado)
+{
+    for (const int señal : {SIGKILL, SIGSTOP}) {
+        for (const bool desde_el_principio : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "signal " << señal << ", before the start " << desde_el_principio);
+            usuario u(zempa0(), vga);
+            if (desde_el_principio)
+                u.pantalla.servidor_sonido->envia(señal);
+            u.arranca(desde_el_principio ? 1 : 0);
+            graba_en_cambio(u);
+            u.pantalla.servidor_sonido->envia(señal);
+            acierta_en_cambio(u);
+            u.sale();
+            u.sale();
+            EXPECT_EQ(u.termina(), 0);
+            EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
+        }
+    }
+}
+
+} // namespace
+} // namespace zempa

@@ -1,0 +1,229 @@
+#include "tests/real/pantalla_x.h"
+
+#include <csignal>
+#include <poll.h>
+#include <span>
+#include <sys/prctl.h>
+#include <thread>
+
+// Last, since their macros clash with Qt's names.
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+namespace zempa {
+
+using namespace std::chrono_literals;
+
+void espera_a(const QString& que, const std::function<bool()>& condicion)
+{
+    const auto limite = cronometro::now() + 60s;
+    while (!condicion()) {
+        if (cronometro::now() > limite)
+            throw std::runtime_error("waited in vain for " + que.toStdString());
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+proceso::proceso(const QString& orden, const QStringList& argumentos, const QProcessEnvironment& entorno)
+{
+    setProcessEnvironment(entorno);
+    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    start(orden, argumentos);
+    if (!waitForStarted())
+        throw std::runtime_error("cannot start " + orden.toStdString());
+}
+
+proceso::~proceso()
+{
+    envia(SIGCONT);
+    terminate();
+    if (!waitForFinished(3000)) {
+        kill();
+        waitForFinished();
+    }
+}
+
+void proceso::envia(int señal)
+{
+    if (processId() > 0)
+        ::kill(static_cast<pid_t>(processId()), señal);
+}
+
+struct pantalla_x::conexion {
+    explicit conexion(const QString& nombre) : servidor(XOpenDisplay(nombre.toUtf8()), XCloseDisplay)
+    {
+        if (!servidor)
+            throw std::runtime_error("cannot open the display");
+        // A window may vanish between two questions about it.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+
+    operator Display*() const { return servidor.get(); }
+    Window raiz() const { return XDefaultRootWindow(*this); }
+
+    QByteArray propiedad(Window ventana, const char* nombre) const
+    {
+        Atom tipo = 0;
+        int bits = 0;
+        unsigned long elementos = 0;
+        unsigned long resto = 0;
+        unsigned char* datos = nullptr;
+        XGetWindowProperty(*this, ventana, XInternAtom(*this, nombre, False), 0, 1024, False, AnyPropertyType,
+                           &tipo, &bits, &elementos, &resto, &datos);
+        const std::unique_ptr<unsigned char, int (*)(void*)> dueño(datos, XFree);
+        return {reinterpret_cast<char*>(datos),
+                static_cast<qsizetype>(elementos * (bits == 32 ? sizeof(long) : 1))};
+    }
+
+    Window activa() const
+    {
+        const QByteArray valor = propiedad(raiz(), "_NET_ACTIVE_WINDOW");
+        return valor.isEmpty() ? 0 : *reinterpret_cast<const Window*>(valor.constData());
+    }
+
+    std::unique_ptr<Display, int (*)(Display*)> servidor;
+    Damage vigia = 0;
+};
+
+pantalla_x::pantalla_x(QSize medida) : medida(medida)
+{
+    entorno.insert("PATH", qEnvironmentVariable("PATH"));
+    entorno.insert("LANG", "C.UTF-8");
+    entorno.insert("HOME", casa.path());
+    entorno.insert("XDG_RUNTIME_DIR", casa.path());
+
+    const QString modo = QString("%1x%2x24").arg(medida.width()).arg(medida.height());
+    servidor_x.emplace("Xvfb",
+                       QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", modo},
+                       entorno);
+    espera_a("the X server", [&] { return servidor_x->waitForReadyRead(100) && servidor_x->canReadLine(); });
+    entorno.insert("DISPLAY", ":" + servidor_x->readLine().trimmed());
+    x = std::make_unique<conexion>(entorno.value("DISPLAY"));
+
+    const QString listo = casa.filePath("gestor_listo");
+    gestor.emplace("openbox", QStringList{"--startup", "touch " + listo}, entorno);
+
+    const QString enchufe = casa.filePath("sonido");
+    entorno.insert("PULSE_SERVER", "unix:" + enchufe);
+    servidor_sonido.emplace("pulseaudio",
+                            QStringList{"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+                                        "-L", "module-null-sink sink_name=t norewinds=1", "-L",
+                                        "module-native-protocol-unix auth-anonymous=1 socket=" + enchufe},
+                            entorno);
+    espera_a("the window manager and the sound server",
+             [&] { return QFile::exists(listo) && QFile::exists(enchufe); });
+}
+
+pantalla_x::~pantalla_x() = default;
+
+QRect pantalla_x::espera_ventana(const QString& titulo)
+{
+    Window ventana = 0;
+    espera_a("the window " + titulo, [&] {
+        ventana = x->activa();
+        return ventana && QString::fromUtf8(x->propiedad(ventana, "_NET_WM_NAME")) == titulo;
+    });
+    XWindowAttributes atributos{};
+    XGetWindowAttributes(*x, ventana, &atributos);
+    Window hija = 0;
+    XTranslateCoordinates(*x, ventana, x->raiz(), 0, 0, &atributos.x, &atributos.y, &hija);
+    return {atributos.x, atributos.y, atributos.width, atributos.height};
+}
+
+void pantalla_x::mueve(QPoint punto)
+{
+    XTestFakeMotionEvent(*x, 0, punto.x(), punto.y(), 0);
+    XFlush(*x);
+}
+
+void pantalla_x::pulsa()
+{
+    XTestFakeButtonEvent(*x, Button1, True, 0);
+    XFlush(*x);
+}
+
+void pantalla_x::suelta()
+{
+    XTestFakeButtonEvent(*x, Button1, False, 0);
+    XFlush(*x);
+}
+
+void pantalla_x::clic(QPoint punto)
+{
+    mueve(punto);
+    pulsa();
+    suelta();
+}
+
+void pantalla_x::tecla(const QString& nombre)
+{
+    // Qt takes a key that goes down within 10 ms of its last release for a held key repeating.
+    std::this_thread::sleep_for(20ms);
+    const KeyCode codigo = XKeysymToKeycode(*x, XStringToKeysym(nombre.toLatin1()));
+    XTestFakeKeyEvent(*x, codigo, True, 0);
+    XTestFakeKeyEvent(*x, codigo, False, 0);
+    XSync(*x, False);
+}
+
+void pantalla_x::escribe(const QString& texto)
+{
+    for (const QChar letra : texto)
+        tecla(letra == '.' ? "period" : QString(letra));
+}
+
+QImage pantalla_x::captura(const QRect& zona)
+{
+    XImage* leida =
+        XGetImage(*x, x->raiz(), zona.x(), zona.y(), zona.width(), zona.height(), AllPlanes, ZPixmap);
+    QImage imagen =
+        QImage(reinterpret_cast<uchar*>(leida->data), zona.width(), zona.height(), QImage::Format_ARGB32)
+            .convertToFormat(QImage::Format_RGB32);
+    XDestroyImage(leida);
+    return imagen;
+}
+
+void pantalla_x::vigila()
+{
+    int base = 0;
+    if (!x->vigia && XDamageQueryExtension(*x, &base, &base))
+        x->vigia = XDamageCreate(*x, x->raiz(), XDamageReportRawRectangles);
+    XSync(*x, True);
+}
+
+std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::milliseconds plazo)
+{
+    pollfd espera{XConnectionNumber(*x), POLLIN, 0};
+    while (!XPending(*x))
+        if (poll(&espera, 1, static_cast<int>(plazo.count())) <= 0)
+            return {};
+    fotograma visto{cronometro::now()};
+    for (bool sigue = true; sigue;) {
+        XEvent evento;
+        XNextEvent(*x, &evento);
+        const auto& aviso = reinterpret_cast<XDamageNotifyEvent&>(evento);
+        visto.zona |= QRect(aviso.area.x, aviso.area.y, aviso.area.width, aviso.area.height);
+        sigue = evento.type >= LASTEvent && aviso.more;
+    }
+    return visto;
+}
+
+std::unique_ptr<proceso> pantalla_x::escucha()
+{
+    auto grabadora = std::make_unique<proceso>(
+        "parec", QStringList{"-d", "t.monitor", "--format=s16ne", "--channels=1", "--latency-msec=2"},
+        entorno);
+    espera_a("the recording", [&] { return grabadora->waitForReadyRead(100); });
+    return grabadora;
+}
+
+bool pantalla_x::suena(proceso& grabadora)
+{
+    constexpr int umbral = 100;
+    grabadora.waitForReadyRead(100);
+    const QByteArray datos = grabadora.read(grabadora.bytesAvailable() / 2 * 2);
+    const std::span muestras(reinterpret_cast<const qint16*>(datos.constData()), datos.size() / 2);
+    return std::ranges::any_of(muestras, [](int muestra) { return std::abs(muestra) > umbral; });
+}
+
+} // namespace zempa

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zempa {
+
+using cronometro = std::chrono::steady_clock;
+
+/// Waits until the condition holds, however slow the machine; throws if it never does.
+void espera_a(const QString& que, const std::function<bool()>& condicion);
+
+/// A child process that never outlives its owner.
+class proceso : public QProcess {
+public:
+    proceso(const QString& orden, const QStringList& argumentos, const QProcessEnvironment& entorno);
+    ~proceso() override;
+
+    void envia(int señal);
+};
+
+/// A desktop of one's own: an X server, a window manager and a sound server with a null sink.
+/// It is worked from outside, with the real mouse and keyboard.
+class pantalla_x {
+public:
+    struct fotograma {
+        cronometro::time_point cuando;
+        QRect zona;
+    };
+
+    explicit pantalla_x(QSize medida);
+    ~pantalla_x();
+
+    const QSize medida;
+    QTemporaryDir casa;
+    QProcessEnvironment entorno;
+    std::optional<proceso> servidor_sonido;
+
+    /// Waits until a window with that title has the focus; returns its inner area.
+    QRect espera_ventana(const QString& titulo);
+
+    void mueve(QPoint punto);
+    void pulsa();
+    void suelta();
+    void clic(QPoint punto);
+    /// By its X name, such as "Escape".
+    void tecla(const QString& nombre);
+    /// Lower-case letters, digits and full stops.
+    void escribe(const QString& texto);
+
+    QImage captura(const QRect& zona);
+    QImage captura() { return captura({{}, medida}); }
+    QRgb pixel(QPoint punto) { return captura({punto, QSize(1, 1)}).pixel(0, 0); }
+
+    /// Forgets what has been drawn so far, and reports each drawing from now on.
+    void vigila();
+    std::optional<fotograma> proximo_fotograma(std::chrono::milliseconds plazo);
+
+    /// Starts recording what the null sink plays, and returns when samples flow.
+    std::unique_ptr<proceso> escucha();
+    /// Reads what has been recorded since the last call; true when it is not silence.
+    static bool suena(proceso& grabadora);
+
+private:
+    struct conexion;
+
+    std::optional<proceso> servidor_x;
+    std::optional<proceso> gestor;
+    std::unique_ptr<conexion> x;
+};
+
+} // namespace zempa

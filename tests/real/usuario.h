@@ -1,0 +1,55 @@
+#pragma once
+
+#include "programs/programas.h"
+#include "shell/sesiones.h"
+#include "tests/real/pantalla_x.h"
+
+#include <QDir>
+
+namespace zempa {
+
+/// Works one real program from outside, in a copy of the program folder, as a therapist would.
+class usuario {
+public:
+    usuario(programa tablas, QSize medida);
+
+    const programa datos;
+    pantalla_x pantalla;
+    const QDir carpeta;
+    std::optional<proceso> en_marcha;
+
+    /// A table of the child's file, which starts as a copy of the default template.
+    void con_tabla(int actividad, const std::function<void(sesiones)>& accion) const;
+    void ajusta(int actividad, const std::map<QString, int>& ajustes) const;
+    sesion guardada(int actividad, int numero = 1) const;
+
+    void lanza();
+    /// From the launch to the main menu, accepting that many notices on the way.
+    void arranca(int avisos = 0);
+    void elige(int actividad);
+    /// From the sub-menu, CONFIGURAR and CARGAR with the child's file; the technician window stays open.
+    void carga_plantilla();
+    void boton_tecnico(int indice);
+    void empieza();
+    /// Esc, and back to the main window.
+    void sale();
+    /// From the main menu: TERMINAR and Aceptar. Returns the exit status.
+    int termina();
+    int espera_fin();
+
+    QPoint centro_de(casilla::fila renglon, int columna, double filas = 8);
+    /// Of the `total` buttons of an activity's toolbar, counted from 1.
+    QPoint boton_barra(int numero, int total) const;
+    /// A point of the activity window, in pixels.
+    QPoint en(QPointF twips) const;
+    QString titulo_plantilla() const;
+    QString titulo_actividad() const { return datos.catalogo.at(elegida - 1).titulo; }
+
+private:
+    QString fichero() const;
+
+    int elegida = 0;
+    QRect tecnico;
+};
+
+} // namespace zempa
