@@ -1,5 +1,8 @@
-#include "activity/ventana_actividad.h"
 #include "programs/programas.h"
+#include "review_games/asomate.h"
+#include "review_games/huellas.h"
+#include "review_games/laberintos.h"
+#include "review_games/marcianos.h"
 
 namespace zempa {
 
@@ -18,10 +21,10 @@ programa juegos()
                         {tipo_recurso::gif, "repaso1.tmp"}, {tipo_recurso::jpg, "repaso1.tmp"},
                         {tipo_recurso::pcx, "repaso1.tmp"}, {tipo_recurso::icono, "repaso1.tmp"}}},
         .catalogo = {
-            {"gurpoxb", "RISI", "RISI", {}, 70, abre<ventana_actividad>()},
-            {"simpsom", "LOS SIMPSOM", "LOS SIMPSOM", {}, 100, abre<ventana_actividad>()},
-            {"huella", "HUELLAS", "HUELLAS", {}, 90, abre<ventana_actividad>()},
-            {"marcib", "MARCIANOS", "MARCIANOS", {}, 80, abre<ventana_actividad>()},
+            {"gurpoxb", "RISI", "RISI", {}, 70, abre<asomate>()},
+            {"simpsom", "LOS SIMPSOM", "LOS SIMPSOM", {}, 100, abre<laberintos>()},
+            {"huella", "HUELLAS", "HUELLAS", {}, 90, abre<huellas>()},
+            {"marcib", "MARCIANOS", "MARCIANOS", {}, 80, abre<marcianos>()},
         },
         .menu = {{penultima, 0, 1}, {inferior, 0, 2}, {penultima, 2, 3}, {penultima, 1, 4},
                  {inferior, 2, casilla::terminar}, {inferior, 1, casilla::ayuda}},
