@@ -54,6 +54,14 @@ void ventana_actividad::al_teclear(tecla pulsada)
     }
 }
 
+std::function<void()> ventana_actividad::si_atiende(std::function<void()> accion)
+{
+    return [this, accion = std::move(accion)] {
+        if (atiende())
+            accion();
+    };
+}
+
 void ventana_actividad::muestra_barra(bool visible)
 {
     menu.muestra(visible);

@@ -48,6 +48,8 @@ protected:
 
     /// False while the toolbar shows or the pause is on: the child's clicks are then not answers.
     bool atiende() const { return !menu.visible() && !pausa_activa; }
+    /// A click handler that runs only while the window `atiende`.
+    std::function<void()> si_atiende(std::function<void()> accion);
     /// Shows or hides the toolbar, with the pointer that goes with it.
     void muestra_barra(bool visible);
     /// Hides the toolbar, and calls `al_aplicar` after the window's delay.

@@ -53,9 +53,14 @@ void control_imagen::pinta(QPainter& pintor, const QRect& pixeles)
         a_escala = ultimo.captura(pixeles.size());
     pintor.drawImage(pixeles.topLeft(), a_escala);
 
-    const int grueso = qRound(std::ceil(ultimo_marco.ancho * twips_por_pixel * dueña.escala() - 0.01));
-    for (const QRect& lado : QRegion(pixeles) - pixeles.marginsRemoved({grueso, grueso, grueso, grueso}))
-        pintor.fillRect(lado, QColor(ultimo_marco.color));
+    const auto enmarca = [&](int ancho, QRgb color) {
+        const int grueso = qRound(std::ceil(ancho * twips_por_pixel * dueña.escala() - 0.01));
+        for (const QRect& lado : QRegion(pixeles) - pixeles.marginsRemoved({grueso, grueso, grueso, grueso}))
+            pintor.fillRect(lado, QColor(color));
+    };
+    if (ultimo_marco.filete)
+        enmarca(ultimo_marco.ancho + 3, color_negro);
+    enmarca(ultimo_marco.ancho, ultimo_marco.color);
 }
 
 } // namespace zempa

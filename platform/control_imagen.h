@@ -20,6 +20,7 @@ struct trazo {
 struct marco_imagen {
     int ancho = 0; ///< In pixels of 15 twips, inside the control's edge.
     QRgb color = color_negro;
+    bool filete = false; ///< A black line inside the frame sets it off from a picture of like colour.
     bool operator==(const marco_imagen&) const = default;
 };
 
