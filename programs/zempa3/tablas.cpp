@@ -1,5 +1,7 @@
-#include "activity/ventana_actividad.h"
 #include "programs/programas.h"
+#include "spatial/dibujo.h"
+#include "spatial/puzle_nuevo.h"
+#include "spatial/simetria.h"
 
 namespace zempa {
 
@@ -14,9 +16,9 @@ programa zempa3()
         .titulo = "MANIPULACIONES ESPACIALES",
         .fichero_ayuda = "estim3.hlp",
         .catalogo = {
-            {"cierre", "EQUILIBRADO DE MODELOS", "EQUILIBRADO DE MODELOS", "cierre", 70, abre<ventana_actividad>()},
-            {"simetria", "SIMETRÍA", "RECONOCIMIENTO DE FORMAS SIMÉTRICAS", "simetria", 80, abre<ventana_actividad>()},
-            {"dibujo", "DIBUJO", "DIBUJO", "dibujo", 90, abre<ventana_actividad>()},
+            {"cierre", "EQUILIBRADO DE MODELOS", "EQUILIBRADO DE MODELOS", "cierre", 70, abre<puzle_nuevo>()},
+            {"simetria", "SIMETRÍA", "RECONOCIMIENTO DE FORMAS SIMÉTRICAS", "simetria", 80, abre<simetria>()},
+            {"dibujo", "DIBUJO", "DIBUJO", "dibujo", 90, abre<dibujo>()},
         },
         .menu = {{penultima, 0, 1}, {penultima, 1, 2}, {penultima, 2, 3},
                  {inferior, 0, casilla::vacia}, {inferior, 1, casilla::ayuda}, {inferior, 2, casilla::terminar}},
