@@ -40,6 +40,7 @@ std::vector<tabla> declara_tablas()
     const columna feedback_fijo{"feedback", feedback.lista, solo_lectura};
     // 0 changes the colour or the shape at every presentation.
     const columna color_o_cambio = de_plantilla("color", 0, 5);
+    const columna color_o_fondo = de_plantilla("color", 0, 6); // 6 is black.
     const columna forma_o_cambio = de_plantilla("forma", 0, 4);
     const columna categorias = de_plantilla("categorias", 2, 4);
     const columna nivel_oculto = de_plantilla("dificultad", 1, 4);
@@ -57,7 +58,7 @@ std::vector<tabla> declara_tablas()
                           tamaño, contorno, estimulos({"1", "2"}), forma,
                           {"color", {"Blanco", "Amarillo", "Verde", "Rojo", "Azul"}}}},
         {"localizaciones", 6, 6, {dificultad({"Muy despacio", "Despacio", "Normal", "Rápido", "Muy rápido", "Extra rápido"}),
-                                  tamaño, estimulos({"2", "3", "4", "5", "6", "9"}), color_o_cambio}},
+                                  tamaño, estimulos({"2", "3", "4", "5", "6", "9"}), color_o_fondo}},
         {"horizontal", 5, 5, {dificultad({"Muy despacio", "Despacio", "Normal", "Rápido", "Muy rápido"}),
                               tamaño, color_o_cambio, forma_o_cambio}},
         {"vertical", 0, 0, {dificultad({"Muy despacio", "Despacio", "Rápido", "Muy rápido"}), tamaño, color_o_cambio}},
@@ -65,7 +66,7 @@ std::vector<tabla> declara_tablas()
                           tamaño, forma, {"relleno", {"Liso", "Trama"}}}},
         {"designaciones", 4, 3, {dificultad({"Cambios de tamaño", "Cambios de color", "Cambios de forma"}), contorno}},
         {"emparejamientos", 4, 4, {dificultad({"Explora por colores", "Por formas", "Por formas y colores", "... con contornos"}),
-                                   estimulos({"3", "4", "5", "6", "9", "24", "48", "108"}), color_o_cambio, forma_o_cambio,
+                                   estimulos({"3", "4", "5", "6", "9", "24", "48", "108"}), color_o_fondo, forma_o_cambio,
                                    de_plantilla("feedback", 1, 2), de_plantilla("tamaño", 1, 4)}},
 
         {"dife_externas", 4, 3, {externas, tamaño, feedback, imagenes_o_dos}},

@@ -1,5 +1,13 @@
-#include "activity/ventana_actividad.h"
 #include "programs/programas.h"
+#include "stimulation/cambio.h"
+#include "stimulation/conciencia.h"
+#include "stimulation/designa.h"
+#include "stimulation/empareja_nuevo.h"
+#include "stimulation/fijacion.h"
+#include "stimulation/localiza_general.h"
+#include "stimulation/seguimiento0_nuevo.h"
+#include "stimulation/seguimiento1.h"
+#include "stimulation/seguimiento2000.h"
 
 namespace zempa {
 
@@ -18,18 +26,18 @@ programa zempa0()
         .extraccion = {{{tipo_recurso::jpg, "zempa.tmp"}, {tipo_recurso::pcx, "zempa.tmp"}, {tipo_recurso::wav, "zempa.tmp"}},
                        /*calla_fallos=*/true},
         .catalogo = {
-            {"conciencia", "CONCIENCIA VISUAL", "CONCIENCIA VISUAL", "conciencia", 70, abre<ventana_actividad>()},
-            {"fijacion", "FIJACIÓN", "FIJACIÓN", "fijacion", 80, abre<ventana_actividad>()},
-            {"cambio", "CAMBIO DE MIRADA", "CAMBIO DE MIRADA", "cambio", 90, abre<ventana_actividad>()},
-            {"localizacion", "LOCALIZACIÓN", "LOCALIZACIONES", "localizaciones", 100, abre<ventana_actividad>()},
+            {"conciencia", "CONCIENCIA VISUAL", "CONCIENCIA VISUAL", "conciencia", 70, abre<conciencia>()},
+            {"fijacion", "FIJACIÓN", "FIJACIÓN", "fijacion", 80, abre<fijacion>()},
+            {"cambio", "CAMBIO DE MIRADA", "CAMBIO DE MIRADA", "cambio", 90, abre<cambio>()},
+            {"localizacion", "LOCALIZACIÓN", "LOCALIZACIONES", "localizaciones", 100, abre<localiza_general>()},
             {"seguimiento0", "SEGUIMIENTOS HORIZONTALES", "SEGUIMIENTOS HORIZONTALES",
-             "horizontal", 110, abre<ventana_actividad>()},
+             "horizontal", 110, abre<seguimiento0_nuevo>()},
             {"seguimiento1", "SEGUIMIENTOS VERTICALES Y HORIZONTALES", "SEGUIMIENTOS VERTICALES Y HORIZONTALES",
-             "vertical", 120, abre<ventana_actividad>()},
+             "vertical", 120, abre<seguimiento1>()},
             {"pelota", "SEGUIMIENTOS TRAYECTORIA LIBRE", "SEGUIMIENTOS TRAYECTORIA LIBRE",
-             "pelota", 130, abre<ventana_actividad>()},
-            {"designaciones", "DESIGNACIONES", "DESIGNACIONES", "designaciones", 140, abre<ventana_actividad>()},
-            {"exploraciones", "EXPLORACIONES", "EXPLORACIONES", "emparejamientos", 150, abre<ventana_actividad>()},
+             "pelota", 130, abre<seguimiento2000>()},
+            {"designaciones", "DESIGNACIONES", "DESIGNACIONES", "designaciones", 140, abre<designa>()},
+            {"exploraciones", "EXPLORACIONES", "EXPLORACIONES", "emparejamientos", 150, abre<empareja_nuevo>()},
         },
         .menu = {{superior, 0, 1}, {superior, 1, 2}, {superior, 2, 3},
                  {segunda, 0, 4}, {segunda, 1, 5}, {segunda, 2, 6},
