@@ -1,0 +1,96 @@
+#include "activity/cuadros_eleccion.h"
+
+#include "activity/disposicion.h"
+
+#include <QLocale>
+
+namespace zempa {
+
+namespace {
+
+constexpr marco_imagen marco_fino{1, qRgb(255, 0, 0)};
+constexpr marco_imagen marco_seleccion{10, color_blanco};
+constexpr int ancho_marco_modelo = 2;
+constexpr twips grosor_aspa = 50 * twips_por_pixel;
+constexpr QRgb color_aspa = qRgb(0, 255, 0);
+
+} // namespace
+
+cuadros_eleccion::cuadros_eleccion(ventana& dueña, int estimulos, enmarcado marcos)
+    : dueña(dueña), marcos(marcos)
+{
+    for (int i = 0; i < estimulos; ++i)
+        diana.emplace_back(dueña).al_clic = [this, i] { al_clic(i); };
+    borra_marcos();
+
+    zoom.rect = dueña.centrado({dueña.alto(), dueña.alto()});
+    zoom.al_clic = [this] { al_clic_en_zoom(); };
+    poder_ampliacion.rect = {zoom.rect.topLeft(), QSizeF(zoom.rect.width(), 600)};
+    poder_ampliacion.letra = 360;
+    poder_ampliacion.color = qRgb(255, 255, 0);
+    poder_ampliacion.alineacion = Qt::AlignLeft | Qt::AlignTop;
+}
+
+void cuadros_eleccion::dispone(int tamaño)
+{
+    const int estimulos = static_cast<int>(diana.size());
+    const QSizeF interior = dueña.tamaño_interior();
+    const auto lugares =
+        disposicion(interior, medida_imagenes(interior, estimulos, tamaño), estimulos, dueña.sistema.suerte);
+    for (int i = 0; i < estimulos; ++i) {
+        diana[i].rect = lugares[i];
+        diana[i].aspecto() = {};
+    }
+    // Among framed pictures the model needs more than a frame to stand out.
+    if (marcos == enmarcado::todas)
+        diana[0].marco.ancho = ancho_marco_modelo;
+    oculta_zoom();
+}
+
+void cuadros_eleccion::marca_seleccion(int i)
+{
+    diana.at(i).marco = marco_seleccion;
+}
+
+void cuadros_eleccion::borra_marcos()
+{
+    for (control_imagen& imagen : diana)
+        imagen.marco = marcos == enmarcado::todas ? marco_fino : marco_imagen{};
+    if (marcos == enmarcado::modelo)
+        diana[0].marco = marco_fino;
+}
+
+void cuadros_eleccion::marca_error(int i)
+{
+    control_imagen& imagen = diana.at(i);
+    const double grosor = grosor_aspa / imagen.rect.width();
+    imagen.trazos = {{{0, 0, 1, 1}, grosor, color_aspa}, {{1, 0, 0, 1}, grosor, color_aspa}};
+}
+
+void cuadros_eleccion::selecciona_o_amplia(int i)
+{
+    control_imagen& imagen = diana.at(i);
+    if (imagen.marco.ancho <= marco_fino.ancho) {
+        borra_marcos();
+        marca_seleccion(i);
+        return;
+    }
+    zoom.aspecto() = imagen.aspecto();
+    poder_ampliacion.texto = "x " + QLocale().toString(zoom.rect.height() / imagen.rect.height(), 'g', 7);
+    muestra_zoom(true);
+}
+
+void cuadros_eleccion::oculta_zoom()
+{
+    zoom.aspecto() = {};
+    muestra_zoom(false);
+}
+
+void cuadros_eleccion::muestra_zoom(bool visible)
+{
+    zoom.visible = poder_ampliacion.visible = visible;
+    for (control_imagen& imagen : diana)
+        imagen.visible = !visible;
+}
+
+} // namespace zempa
