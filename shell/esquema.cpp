@@ -46,7 +46,7 @@ std::vector<tabla> declara_tablas()
     const columna nivel_oculto = de_plantilla("dificultad", 1, 4);
     const columna imagenes = estimulos({"3", "4", "5", "6", "9"});
     const columna imagenes_o_dos = estimulos(imagenes.lista, {2, 2});
-    const columna externas = dificultad({"por formas distintas", "por inversiones", "por simetrías"});
+    const columna externas = dificultad({"por formas distintas", "por inversiones", "por simetrías"}, {1, 4});
 
     // clang-format off
     return {
