@@ -26,6 +26,12 @@ double acota(double valor)
     return std::clamp(valor, 0.0, 1.0);
 }
 
+/// The offset of something that slides in, fast at first.
+double frenado(double t)
+{
+    return -(1 - t) * (1 - t);
+}
+
 /// Scattered over [0, 1), and the same in every frame.
 double disperso(int n)
 {
@@ -91,6 +97,7 @@ void rodillo(const paso& p) { p.zona.addRoundedRect(QRectF(-1, 0, 1 + 1.1 * p.t,
 void aguja(const paso& p) { sector(p, {0.5, 0.5}, 90, 360); }
 void media_aguja(const paso& p) { sector(p, {0.5, 0.5}, 180, 180); }
 void cuarto_de_aguja(const paso& p) { sector(p, {0.5, 0.5}, 90, 90); }
+void octavo_de_aguja(const paso& p) { sector(p, {0.5, 0.5}, 90, 45); }
 void abanico(const paso& p) { sector(p, {0.5, 1}, 180, 180); }
 void bisagra(const paso& p) { sector(p, {0, 1}, 90, 90); }
 void persiana(const paso& p) { columnas(p, 10, [&](int) { return p.t; }); }
@@ -103,13 +110,22 @@ void dos_peines(const paso& p) { filas(p, 24, [&](int i) { return 2 * p.t - i % 
 void bloques(const paso& p) { celdas(p, 8, [](int x, int y) { return (x * 8 + (x % 2 ? 7 - y : y)) / 64.0; }); }
 void mosaico(const paso& p) { celdas(p, 16, [](int x, int y) { return disperso(y * 16 + x); }); }
 void destellos(const paso& p) { celdas(p, 40, [](int x, int y) { return 0.7 * x / 40 + 0.3 * disperso(y * 40 + x); }); }
-void desliza(const paso& p) { movimiento(p, [](double t) { return QTransform::fromTranslate(-(1 - t) * (1 - t), 0); }); }
+void desliza(const paso& p) { movimiento(p, [](double t) { return QTransform::fromTranslate(frenado(t), 0); }); }
 void empuja(const paso& p) { movimiento(p, [](double t) { return QTransform::fromTranslate(t - 1, 0); }); }
-void desliza_en_diagonal(const paso& p) { movimiento(p, [](double t) { return QTransform::fromTranslate(t - 1, t - 1); }); }
+void desliza_en_diagonal(const paso& p) { movimiento(p, [](double t) { return QTransform::fromTranslate(frenado(t), frenado(t)); }); }
 void estira(const paso& p) { movimiento(p, [](double t) { return QTransform::fromScale(t, 1); }); }
 void ensancha(const paso& p) { movimiento(p, [](double t) { return QTransform(t, 0, 0, 1, (1 - t) / 2, 0); }); }
 void crece(const paso& p) { movimiento(p, [](double t) { return QTransform(t, 0, 0, t, (1 - t) / 2, (1 - t) / 2); }); }
 // clang-format on
+
+/// Of a figure twice as wide as the square, only the half that belongs in it arrives.
+void estira_la_mitad(const paso& p)
+{
+    QPainterPath alcance;
+    alcance.addRect(0, 0, p.t, 1);
+    estira(p);
+    p.zona &= alcance;
+}
 
 /// All but a shrinking copy of the figure.
 void mengua(const paso& p)
@@ -209,7 +225,7 @@ std::array<receta, numero_de_efectos> recetario()
         {persiana, abajo}, {persiana, derecha}, {persiana, derecha + abajo},                     // 34
         {espiral<true>, derecha}, {espiral<false>, derecha}, {mosaico, derecha}, {damero, derecha}, // 37
         {barrido, cruzados * abajo}, {barrido, cruzados},                                        // 41
-        {bisagra, desde_el_centro},                                                              // 43
+        {octavo_de_aguja, aspas * (derecha + izquierda)},                                        // 43
         {diagonal, desde_el_centro}, {esquina, cuadrantes},                                      // 44
         {estira, abajo}, {estira, arriba}, {estira, derecha}, {estira, izquierda},               // 46
         {goteo, abajo}, {de_golpe, derecha},                                                     // 50
@@ -224,7 +240,8 @@ std::array<receta, numero_de_efectos> recetario()
         {desliza_en_diagonal, volteo}, {desliza_en_diagonal, media_vuelta},                      // 78
         {desliza, cruzados}, {desliza, cruzados * abajo},                                        // 80
         {bisagra, derecha}, {bisagra, izquierda}, {bisagra, abajo}, {bisagra, arriba},           // 82
-        {ensancha, derecha}, {ensancha, abajo}, {estira, cierra}, {estira, cierra * abajo},      // 86
+        {ensancha, derecha}, {ensancha, abajo},                                                  // 86
+        {estira_la_mitad, cierra}, {estira_la_mitad, cierra * abajo},                            // 88
         {bloques, abajo}, {bloques, arriba}, {bloques, derecha}, {bloques, izquierda},           // 90
         {persiana_creciente, abajo}, {persiana_creciente, arriba},                               // 94
         {persiana_creciente, derecha}, {persiana_creciente, izquierda},                          // 96

@@ -110,7 +110,7 @@ TEST(transiciones, todas_avanzan_hasta_el_final_sin_que_un_pixel_vuelva_atras)
     QImage destino(160, 120, QImage::Format_ARGB32_Premultiplied);
     destino.fill(Qt::white);
     QPainterPath silueta;
-    silueta.addEllipse(destino.rect());
+    silueta.addRoundedRect(destino.rect(), 20, 20);
     const int total = destino.width() * destino.height();
 
     for (int numero = 0; numero < numero_de_efectos; ++numero) {
