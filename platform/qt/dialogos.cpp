@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 #include <array>
 
 namespace zempa {
@@ -53,6 +51,7 @@ std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
     const bool abrir = dialogo.proposito == dialogo_fichero::uso::abrir;
     caja.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     caja.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    caja.setWindowFlags(Qt::Dialog | solo_titulo_y_cierre);
     caja.resize(a_escala(640), a_escala(420));
     if (auto* botones = caja.findChild<QDialogButtonBox*>())
         QObject::connect(botones->addButton("Ayuda", QDialogButtonBox::HelpRole), &QPushButton::clicked,
@@ -61,28 +60,6 @@ std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
         return {};
     ultima_carpeta = caja.directory().path();
     return caja.selectedFiles().value(0);
-}
-
-void abre_visor_ayuda(const QString& markdown)
-{
-    auto* visor = new QDialog(ventana_superior());
-    visor->setAttribute(Qt::WA_DeleteOnClose);
-    visor->setWindowTitle("Ayuda de ZEMPA");
-    visor->setCursor(Qt::ArrowCursor);
-    visor->resize(a_escala(700), a_escala(510));
-
-    auto* texto = new QTextBrowser(visor);
-    texto->setOpenLinks(false);
-    texto->document()->setDocumentMargin(a_escala(14));
-    texto->setMarkdown(markdown);
-    auto* botones = new QDialogButtonBox(visor);
-    QObject::connect(botones->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, visor,
-                     &QDialog::reject);
-    auto* columna = new QVBoxLayout(visor);
-    columna->addWidget(texto);
-    columna->addWidget(botones);
-    visor->setModal(true);
-    visor->show();
 }
 
 } // namespace zempa
