@@ -10,6 +10,7 @@ namespace zempa {
 namespace {
 
 const char* const dañado = "el fichero está dañado";
+const char* const error_de_disco = "el disco ha dado un error";
 
 int enlaza(sqlite3_stmt* sentencia, int lugar, const QVariant& valor)
 {
@@ -56,15 +57,19 @@ void base_datos::exige(int resultado) const
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE: return;
-    case SQLITE_NOTADB: throw fallo("no es una plantilla de ZEMPA, o tiene otra contraseña");
+    case SQLITE_NOTADB: throw fallo("no es una plantilla de ZEMPA, está dañada o tiene otra contraseña");
     case SQLITE_FULL: throw fallo("no queda espacio en el disco");
     case SQLITE_READONLY:
     case SQLITE_PERM: throw fallo("no hay permiso para escribir");
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw fallo("otro programa está usando el fichero");
     case SQLITE_CANTOPEN:
-    case SQLITE_IOERR: throw fallo("el disco ha dado un error");
-    default: throw fallo(dañado);
+    case SQLITE_IOERR: throw fallo(error_de_disco);
+    default:
+        const QString motivo = sqlite3_errmsg(conexion.get());
+        throw fallo(motivo.startsWith("no such table")    ? "la tabla no existe"
+                    : motivo.startsWith("no such column") ? "le falta la columna " + motivo.section(' ', -1)
+                                                          : dañado);
     }
 }
 
@@ -89,14 +94,25 @@ base_datos::filas base_datos::ejecuta(const QString& sentencia, const QVariantLi
 
 void base_datos::comprueba_integridad()
 {
+    // Pages in memory would vouch for a file that has been damaged since.
+    ejecuta("PRAGMA shrink_memory");
     if (ejecuta("PRAGMA integrity_check") != filas{{"ok"}})
         throw fallo(dañado);
 }
 
-void base_datos::cambia_clave(const QString& nueva)
+void base_datos::cambia_clave(const QString& ruta, const QString& antigua, const QString& nueva)
 {
     const QByteArray secreto = nueva.toUtf8();
-    exige(sqlite3_rekey(conexion.get(), secreto.constData(), static_cast<int>(secreto.size())));
+    {
+        const base_datos base(ruta, antigua);
+        base.exige(sqlite3_rekey(base.conexion.get(), secreto.constData(), static_cast<int>(secreto.size())));
+    }
+    // The engine reports success even when it could not write.
+    try {
+        base_datos(ruta, nueva).comprueba_integridad();
+    } catch (const fallo&) {
+        throw fallo(error_de_disco);
+    }
 }
 
 } // namespace zempa

@@ -18,9 +18,11 @@ public:
 
     /// Runs one statement with `valores` bound to its question marks.
     filas ejecuta(const QString& sentencia, const QVariantList& valores = {});
-    /// Reads every page.
+    /// Reads every page from the disk.
     void comprueba_integridad();
-    void cambia_clave(const QString& nueva);
+
+    /// The file must not be open. After a failure it is fit for nothing.
+    static void cambia_clave(const QString& ruta, const QString& antigua, const QString& nueva);
 
 private:
     void exige(int resultado) const;

@@ -53,6 +53,9 @@ QString causa_de(int codigo)
     case EPERM: return "no hay permiso";
     case EROFS: return "el disco es de solo lectura";
     case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
     case EFBIG: return "no queda espacio en el disco";
     case EISDIR: return "es una carpeta";
     case ENAMETOOLONG: return "el nombre es demasiado largo";
@@ -85,8 +88,9 @@ QString causa_del_sistema()
 QByteArray lee_fichero(const QString& ruta)
 {
     QFile fichero(ruta);
-    if (QFileInfo(ruta).isDir())
-        throw fallo_de_fichero("leer", ruta, causa_de(EISDIR));
+    // Opening a pipe or a device could wait for ever.
+    if (const QFileInfo pedido(ruta); pedido.exists() && !pedido.isFile())
+        throw fallo_de_fichero("leer", ruta, "no es un fichero");
     if (!fichero.open(QIODevice::ReadOnly))
         throw fallo_de_fichero("leer", ruta, causa_del_sistema());
     QByteArray contenido = fichero.read(fichero.size());

@@ -11,6 +11,16 @@ namespace zempa {
 
 namespace {
 
+/// Takes the lock if it can. A folder in which none can be made does not stop the program.
+bool lo_tiene_otro(QLockFile& cerrojo)
+{
+    if (cerrojo.tryLock())
+        return false;
+    // The system refuses this only while the owner lives, so it also clears what a power cut has left.
+    cerrojo.removeStaleLockFile();
+    return !cerrojo.tryLock() && cerrojo.error() == QLockFile::LockFailedError;
+}
+
 void comprueba_pantalla(const estado_programa& estado)
 {
     escritorio& mesa = estado.sistema.mesa;
@@ -28,10 +38,9 @@ void comprueba_pantalla(const estado_programa& estado)
 
 void ejecuta(const programa& datos, entorno& sistema)
 {
-    // The five programs share the working copy. The lock of a process that has died is taken over.
+    // The five programs share the working copy.
     QLockFile cerrojo(sistema.rutas.trabajo + "/zempa.lock");
-    cerrojo.setStaleLockTime(0);
-    if (!cerrojo.tryLock() && cerrojo.error() == QLockFile::LockFailedError) {
+    if (lo_tiene_otro(cerrojo)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();
         return;

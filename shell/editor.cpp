@@ -66,6 +66,8 @@ editor::editor(estado_programa& estado, const tabla& forma)
       guardadas(estado.plantilla_actual.abre_tabla(forma)), filas(guardadas.todas())
 {
     pon_color(*this, QPalette::Window, gris_claro);
+    pon_color(*this, QPalette::Text, Qt::black); // Also in a list that only shows its value.
+    pon_color(*this, QPalette::ButtonText, Qt::black);
     pon_letra(*this, 16);
     crea_barra();
     crea_cabecera();
@@ -143,6 +145,8 @@ QLayout* editor::crea_lista(const lista_editor& ficha)
     lista->setObjectName(ficha.columna);
     lista->setMinimumHeight(a_escala(32));
     lista->setEnabled(editable);
+    if (!editable)
+        pon_color(*lista, QPalette::Button, gris_claro);
     etiqueta->setBuddy(lista);
     if (uso != columna::edicion::oculta) {
         lista->addItems(ajuste->lista);

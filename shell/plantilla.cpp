@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <array>
 
 namespace zempa {
 
@@ -10,17 +11,24 @@ namespace {
 /// Where a file is examined before it may replace the working copy.
 const QString sufijo_prueba = ".prueba";
 
+constexpr std::array sufijos_diario{"-journal", "-wal", "-shm"};
+/// Far more than any template can grow to; a larger file is not even read.
+constexpr qint64 tamaño_maximo = 128 << 20;
+
 /// A journal left by a crash would be played into whichever database next takes that name.
 void borra_diarios(const QString& base)
 {
-    for (const char* sufijo : {"-journal", "-wal", "-shm"})
-        QFile::remove(base + sufijo);
+    for (const char* sufijo : sufijos_diario)
+        if (QFile diario(base + sufijo); diario.exists() && !diario.remove())
+            throw fallo_de_fichero("borrar", diario.fileName(), causa_del_sistema());
 }
 
+/// What cannot be deleted stays.
 void borra_base(const QString& base)
 {
     QFile::remove(base);
-    borra_diarios(base);
+    for (const char* sufijo : sufijos_diario)
+        QFile::remove(base + sufijo);
 }
 
 /// Runs `accion`, whose failure holds only a cause, and names the file in it.
@@ -65,9 +73,13 @@ QString plantilla::titulo() const
 
 void plantilla::rechaza_reservados(const QString& verbo, const QString& ruta) const
 {
-    for (const QString& reservado : {copia_trabajo, copia_trabajo + sufijo_prueba, plantilla_inicial})
-        if (mismo_fichero(ruta, reservado))
-            throw fallo_de_fichero(verbo, ruta, "es un fichero interno de ZEMPA; elija otro");
+    // Journals, temporary files and the lock stand beside the working copy, and go when it does.
+    const QFileInfo pedido(ruta);
+    const bool pasajero =
+        mismo_fichero(pedido.path(), QFileInfo(copia_trabajo).path()) &&
+        QDir::match({nombre_copia_trabajo + QString("*"), "*.tmp", "*.lock"}, pedido.fileName());
+    if (pasajero || mismo_fichero(ruta, copia_trabajo) || mismo_fichero(ruta, plantilla_inicial))
+        throw fallo_de_fichero(verbo, ruta, "es un fichero interno de ZEMPA; elija otro");
 }
 
 void plantilla::protege(const QString& ruta) const
@@ -77,27 +89,34 @@ void plantilla::protege(const QString& ruta) const
         throw fallo_de_fichero("guardar", ruta, "es la plantilla en uso; elija otro nombre");
 }
 
+void plantilla::examina(base_datos& candidata, const QString& nombre) const
+{
+    con_fichero("usar", nombre, [&] { candidata.comprueba_integridad(); });
+    for (const tabla* forma : tablas)
+        sesiones(candidata, *forma, nombre).busca_sesion(1);
+}
+
 void plantilla::adopta(const QString& origen, const QString& clave_origen)
 {
+    if (QFileInfo(origen).size() > tamaño_maximo)
+        throw fallo_de_fichero("abrir", origen, "es demasiado grande para ser una plantilla");
     const QByteArray contenido = lee_fichero(origen);
     // The engine would take an empty file for a new database.
     if (contenido.isEmpty())
         throw fallo_de_fichero("abrir", origen, "el fichero está vacío");
 
     const QString prueba = copia_trabajo + sufijo_prueba;
-    borra_base(prueba);
     const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
+    borra_diarios(prueba);
     escribe_fichero(prueba, contenido);
     {
         std::optional<base_datos> candidata;
         con_fichero("abrir", origen, [&] {
-            candidata.emplace(prueba, clave_origen);
-            candidata->comprueba_integridad();
             if (clave_origen != clave)
-                candidata->cambia_clave(clave);
+                base_datos::cambia_clave(prueba, clave_origen, clave);
+            candidata.emplace(prueba, clave);
         });
-        for (const tabla* forma : tablas)
-            sesiones(*candidata, *forma, origen).busca_sesion(1);
+        examina(*candidata, origen);
     }
 
     conexion.reset();
@@ -124,8 +143,7 @@ void plantilla::graba_plantilla(const QString& ruta)
 {
     rechaza_reservados("guardar", ruta);
     // A damaged working copy must never replace a sound file.
-    base_datos& copia = base();
-    con_fichero("usar", copia_trabajo, [&] { copia.comprueba_integridad(); });
+    examina(base(), copia_trabajo);
     escribe_fichero(ruta, lee_fichero(copia_trabajo));
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;

@@ -47,6 +47,7 @@ public:
     sesiones abre_tabla(const tabla& forma);
 
 private:
+    void examina(base_datos& candidata, const QString& nombre) const;
     void adopta(const QString& origen, const QString& clave_origen);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
     base_datos& base();

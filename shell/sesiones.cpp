@@ -134,16 +134,8 @@ void sesiones::guarda_sesion(int numero, const std::map<int, cuenta>& cuentas)
 
 void sesiones::añade()
 {
-    QString huecos;
-    QVariantList valores;
-    for (const campo& c : campos_de(forma)) {
-        huecos += ", ?";
-        valores << c.defecto;
-    }
     ejecuta("escribir en",
-            QString("INSERT INTO %1 (%2) SELECT coalesce(max(sesion), 0) + 1%3 FROM %1")
-                .arg(forma.nombre, nombres_de(forma), huecos),
-            valores);
+            QString("INSERT INTO %1 (sesion) SELECT coalesce(max(sesion), 0) + 1 FROM %1").arg(forma.nombre));
 }
 
 void sesiones::elimina_ultima()

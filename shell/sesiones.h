@@ -36,7 +36,7 @@ public:
     void escribe_ajuste(int numero, const QString& ajuste, int valor);
     /// Stores the counts of the given levels (from 1); the others keep theirs.
     void guarda_sesion(int numero, const std::map<int, cuenta>& cuentas);
-    /// Appends a session with the default values.
+    /// Appends a session with the default values of the file's table.
     void añade();
     /// Deletes the highest session, unless it is the only one.
     void elimina_ultima();

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace zempa {
+
+/// While it lives, one of this thread's calls that open, write, flush, rename or delete a file fails.
+class averia {
+public:
+    enum class duracion { pasajera, permanente };
+
+    /// `paso` counts those calls from 1. A permanent fault fails all later ones too.
+    averia(int paso, duracion cuanto);
+    averia(const averia&) = delete;
+    averia& operator=(const averia&) = delete;
+    ~averia();
+
+    /// False when there were fewer calls than `paso`.
+    bool ocurrida() const { return faltan <= 0; }
+    /// Counts a call, and says whether it fails.
+    bool toca();
+
+private:
+    int faltan;
+    duracion cuanto;
+};
+
+} // namespace zempa

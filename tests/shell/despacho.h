@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tests/support/banco.h"
+
+#include <QDir>
+
+namespace zempa {
+
+/// The text of the `fallo` that the action throws; empty if it works.
+inline std::string fallo_de(const std::function<void()>& accion)
+{
+    try {
+        accion();
+        return {};
+    } catch (const fallo& error) {
+        return error.what();
+    }
+}
+
+/// Long runs are asked for with the environment variable ZEMPA_A_FONDO.
+inline int vueltas(int de_costumbre, int a_fondo)
+{
+    return qEnvironmentVariableIsSet("ZEMPA_A_FONDO") ? a_fondo : de_costumbre;
+}
+
+/// A program folder with the default template, a folder of the user's, and the template of a run.
+struct despacho {
+    explicit despacho(const QString& clave = clave_de_fabrica)
+        : trabajo({programa.path(), programa.path()}, {&cambio, &tabla_llamada("pelota")}, clave)
+    {
+        QFile::copy(ZEMPA_SUITE "/plant123.xtr", inicial);
+    }
+
+    /// Templates are told apart by the trials of one level.
+    int marca() { return trabajo.abre_tabla(cambio).busca_sesion(1).cuentas[0].ensayos; }
+    void pon_marca(int ensayos) { trabajo.abre_tabla(cambio).guarda_sesion(1, {{1, {0, ensayos}}}); }
+    /// Leaves a new template with that mark in use, saved under that name.
+    QString guarda_nueva(const QString& nombre, int ensayos)
+    {
+        trabajo.crea_plantilla();
+        pon_marca(ensayos);
+        trabajo.graba_plantilla(usuario.filePath(nombre));
+        return usuario.filePath(nombre);
+    }
+
+    QTemporaryDir programa;
+    QTemporaryDir usuario;
+    const QString inicial = programa.filePath(nombre_plantilla_inicial);
+    const QString copia = programa.filePath(nombre_copia_trabajo);
+    const tabla& cambio = tabla_llamada("cambio");
+    plantilla trabajo;
+};
+
+inline QStringList ficheros_de(const QTemporaryDir& carpeta)
+{
+    return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace zempa

@@ -1,0 +1,294 @@
+#include "platform/control_rotulo.h"
+#include "shell/arranque.h"
+#include "shell/menu_principal.h"
+#include "shell/portada.h"
+#include "shell/tecnico.h"
+#include "tests/shell/despacho.h"
+
+namespace zempa {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const QString sin_plantilla = "NO HAY CARGADA NINGUNA PLANTILLA";
+const QString salida = "¿Realmente quiere salir del programa?";
+const QString salida_sin_guardar =
+    "No ha guardado la plantilla de trabajo, ¿Desea salir del programa de todas formas?";
+
+/// Whole runs of a program, in which the test plays each modal window.
+struct ejecucion : banco {
+    explicit ejecucion(programa tablas) : banco(con_actividades_de_prueba(std::move(tablas)))
+    {
+        QFile::remove(carpeta.filePath(nombre_copia_trabajo));
+    }
+
+    void corre(const std::function<void()>& en_menu)
+    {
+        mesa.al_mostrar = [&](ventana& modal) {
+            if (dynamic_cast<portada*>(&modal)) {
+                en_portada();
+            } else if (dynamic_cast<menu_principal*>(&modal)) {
+                en_menu();
+            } else if (dynamic_cast<tecnico*>(&modal)) {
+                ASSERT_FALSE(visitas.empty()) << "the technician window opened once too often";
+                for (const QString& pista : visitas.takeFirst())
+                    boton(pista);
+                titulo_tecnico = modal.marco.titulo;
+            } else {
+                jugadas << modal.marco.titulo;
+            }
+        };
+        ejecuta(datos, sistema);
+        EXPECT_THAT(visitas, IsEmpty());
+    }
+
+    /// Opens the technician window from a sub-menu and presses those buttons.
+    void configura(const QStringList& pistas)
+    {
+        visitas << pistas;
+        boton("CONFIGURAR");
+    }
+    QString titulo() const { return visibles<control_rotulo>().at(0)->texto; }
+    QString pregunta_de_salida()
+    {
+        teclea(tecla::escape);
+        boton("TERMINAR");
+        boton(datos.catalogo[0].pista);
+        return mensajes().join("|");
+    }
+
+    std::function<void()> en_portada = [] {};
+    QList<QStringList> visitas; ///< The buttons to press at each opening of the technician window.
+    QString titulo_tecnico;
+    QStringList jugadas;
+
+private:
+    /// Each activity adds a trial to the current session, if it has counters.
+    static programa con_actividades_de_prueba(programa tablas)
+    {
+        for (actividad& ficha : tablas.catalogo)
+            ficha.fabrica = [](const apertura& datos) {
+                if (datos.ficha.nombre_tabla == "cambio") {
+                    sesiones filas = datos.estado.plantilla_actual.abre_tabla(tabla_llamada("cambio"));
+                    filas.guarda_sesion(1, {{1, {0, filas.busca_sesion(1).cuentas[0].ensayos + 1}}});
+                }
+                return std::make_unique<ventana>(datos.estado.sistema,
+                                                 marco_ventana{.titulo = datos.ficha.titulo});
+            };
+        return tablas;
+    }
+};
+
+int ensayos_en(const QString& ruta)
+{
+    return base_datos(ruta, clave_de_fabrica).ejecuta("SELECT n1 FROM cambio")[0][0].toInt();
+}
+
+TEST(arranque, the_splash_lasts_four_seconds_or_until_a_key_or_a_click)
+{
+    ejecucion e(zempa2());
+    e.en_portada = [&] {
+        EXPECT_EQ(e.titulo(), " Versión 1.1.21");
+        e.espera(3999ms);
+        EXPECT_FALSE(e.actual().cerrada());
+        e.espera(1ms);
+        EXPECT_TRUE(e.actual().cerrada());
+    };
+    e.corre([] {});
+    for (const bool con_raton : {false, true}) {
+        e.en_portada = [&] {
+            con_raton ? e.clic(*e.visibles<control_rotulo>().at(0)) : e.teclea(tecla::otra);
+            EXPECT_TRUE(e.actual().cerrada());
+        };
+        e.corre([] {});
+    }
+}
+
+TEST(arranque, sound_and_screen_give_advice_but_never_stop_the_program)
+{
+    struct caso {
+        bool sonido;
+        int ancho;
+        int bits;
+        bool afirma;
+        QString avisos; ///< Their first six letters.
+    };
+    ejecucion e(juegos());
+    for (const caso& c : {caso{true, 800, 32, true, ""}, caso{true, 800, 8, false, "La cal"},
+                          caso{false, 1024, 24, true, "No hayLa cal"}}) {
+        e.audio.conectado = c.sonido;
+        e.mesa.pixeles.setWidth(c.ancho);
+        e.mesa.bits = c.bits;
+        e.mesa.afirma = c.afirma;
+        QString avisos = "the menu never showed";
+        e.corre([&] {
+            avisos.clear();
+            for (const QString& aviso : e.mensajes())
+                avisos += aviso.left(6);
+        });
+        EXPECT_EQ(avisos, c.avisos);
+    }
+    EXPECT_EQ(e.mesa.ajustes_abiertos, 1);
+}
+
+TEST(arranque, a_second_program_ends_at_once_and_touches_nothing)
+{
+    ejecucion e(zempa0());
+    e.corre([&] {
+        e.boton("FIJACIÓN");
+        e.configura({"NUEVO"});
+        const QStringList antes = ficheros_de(e.carpeta);
+        e.mesa.pitidos = 0;
+        e.en_portada = [] { ADD_FAILURE(); };
+        ejecuta(juegos(), e.sistema);
+        EXPECT_THAT(e.mensajes(), ElementsAre("NO SE PUEDE INICIAR MÁS DE UNA COPIA A LA VEZ"));
+        EXPECT_EQ(e.mesa.pitidos, 1);
+        EXPECT_EQ(ficheros_de(e.carpeta), antes);
+    });
+    EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+}
+
+TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
+{
+    ejecucion e(juegos());
+    for (const char* resto : {"", "1\nzempa0\notro-equipo\n0123\n4567\n"}) {
+        escribe_fichero(e.carpeta.filePath("zempa.lock"), resto);
+        e.corre([] {});
+        EXPECT_THAT(e.mensajes(), IsEmpty());
+    }
+}
+
+TEST(menu, every_entry_of_every_program_leads_to_its_activity_and_back)
+{
+    for (const programa& tablas : {zempa0(), zempa1(), zempa2(), zempa3(), juegos()}) {
+        ejecucion e(tablas);
+        e.corre([&] {
+            for (const actividad& ficha : tablas.catalogo) {
+                EXPECT_EQ(e.titulo(), tablas.titulo);
+                e.boton(ficha.pista);
+                EXPECT_EQ(e.titulo(), ficha.titulo);
+                if (tablas.plantillas && e.jugadas.isEmpty())
+                    e.configura({tablas.plantillas->pista_nuevo});
+                e.boton("EMPEZAR");
+                EXPECT_EQ(e.jugadas.back(), ficha.titulo);
+                e.boton(tablas.pista_volver);
+            }
+        });
+        EXPECT_EQ(e.jugadas.size(), tablas.catalogo.size());
+    }
+}
+
+TEST(menu, keys_skip_the_empty_button_and_help_follows_the_view)
+{
+    ejecucion e(zempa3());
+    e.corre([&] {
+        for (const tecla pulsada : {tecla::siguiente, tecla::siguiente, tecla::siguiente, tecla::intro,
+                                    tecla::anterior, tecla::espacio, tecla::f1})
+            e.teclea(pulsada);
+        EXPECT_EQ(e.titulo(), "DIBUJO");
+        e.configura({"AYUDA"});
+    });
+    EXPECT_THAT(e.mesa.ayudas, ElementsAre(tema_ayuda{"general.hlp", 10}, tema_ayuda{"general.hlp", 19},
+                                           tema_ayuda{"general.hlp", 870}));
+}
+
+TEST(menu, what_needs_a_template_or_counters_is_refused)
+{
+    ejecucion e(zempa0());
+    e.corre([&] {
+        e.boton("CAMBIO DE MIRADA");
+        e.boton("RESUMEN");
+        e.configura({"GRABAR", "EDITAR", "CARGAR"});
+        EXPECT_THAT(e.mensajes(), ElementsAre(sin_plantilla, sin_plantilla, sin_plantilla));
+        EXPECT_EQ(e.titulo_tecnico, "[Sin plantilla]");
+        for (const int numero : {1, 2, 6}) {
+            e.teclea(tecla::escape);
+            e.boton(e.datos.catalogo[numero - 1].pista);
+            e.boton("RESUMEN");
+            EXPECT_THAT(e.mensajes(), ElementsAre("No existe la opción resumen para esta tarea"));
+        }
+    });
+}
+
+TEST(menu, start_insists_on_a_template_unless_none_can_be_made)
+{
+    ejecucion e(zempa0());
+    e.visitas = {{}, {"CARGAR"}, {"NUEVO"}};
+    const auto empieza = [&] {
+        e.boton("FIJACIÓN");
+        e.boton("EMPEZAR");
+    };
+    e.corre(empieza);
+    EXPECT_THAT(e.mensajes(), ElementsAre(sin_plantilla, sin_plantilla, sin_plantilla));
+    EXPECT_EQ(e.jugadas.size(), 1);
+
+    e.sistema.rutas.programa = e.carpeta.path();
+    e.visitas = {{"NUEVO"}};
+    e.corre(empieza);
+    EXPECT_THAT(e.mensajes().join("|").toStdString(), HasSubstr("plant123.xtr»: no existe"));
+    EXPECT_EQ(e.jugadas.size(), 1);
+}
+
+TEST(menu, the_exit_prompt_warns_for_as_long_as_work_is_unsaved)
+{
+    const QTemporaryDir usuario;
+    const QString memoria_usb = usuario.filePath("usb");
+    QDir().mkdir(memoria_usb);
+    ejecucion e(zempa0());
+    const auto juega = [&] {
+        e.teclea(tecla::escape);
+        e.boton("CAMBIO DE MIRADA");
+        e.boton("EMPEZAR");
+    };
+    e.corre([&] {
+        e.boton("FIJACIÓN");
+        EXPECT_EQ(e.pregunta_de_salida(), salida);
+        e.configura({"NUEVO", "GRABAR"});
+        EXPECT_EQ(e.pregunta_de_salida(), salida_sin_guardar);
+
+        e.mesa.fichero = memoria_usb + "/ana";
+        e.configura({"GRABAR"});
+        juega();
+        EXPECT_EQ(ensayos_en(memoria_usb + "/ana"), 1);
+        EXPECT_EQ(e.pregunta_de_salida(), salida);
+
+        QDir(memoria_usb).removeRecursively();
+        juega();
+        EXPECT_THAT(e.mensajes().join("").toStdString(),
+                    testing::ContainsRegex("usb/ana.*no existe.*GRABAR"));
+        e.configura({"GRABAR", "CARGAR"});
+        EXPECT_EQ(e.mensajes().size(), 2);
+        EXPECT_EQ(e.pregunta_de_salida(), salida_sin_guardar);
+
+        e.mesa.fichero = usuario.filePath("ana");
+        e.configura({"GRABAR"});
+        EXPECT_EQ(e.titulo_tecnico, "[Plantilla: " + usuario.filePath("ana") + "]");
+        EXPECT_EQ(ensayos_en(usuario.filePath("ana")), 2);
+
+        e.mesa.afirma = true;
+        e.teclea(tecla::escape);
+        e.teclea(tecla::escape);
+        EXPECT_THAT(e.mensajes(), ElementsAre(salida));
+        EXPECT_THAT(e.visibles<control_boton>(), IsEmpty());
+        EXPECT_FALSE(e.actual().cerrada());
+        e.espera(1s);
+        EXPECT_TRUE(e.actual().cerrada());
+    });
+}
+
+TEST(tecnico, only_zempa2_forgets_the_current_session_with_a_new_template)
+{
+    for (const auto& [tablas, queda] : {std::pair{zempa1(), 3}, std::pair{zempa2(), 0}}) {
+        banco b(tablas);
+        b.estado.sesion_actual = 3;
+        b.mesa.al_mostrar = [&](ventana&) { b.boton("NUEVO"); };
+        tecnico ventana_tecnico(b.estado, esquema().front());
+        b.mesa.muestra(ventana_tecnico);
+        EXPECT_EQ(b.estado.sesion_actual, queda);
+    }
+}
+
+} // namespace
+} // namespace zempa

@@ -1,0 +1,200 @@
+#include "tests/shell/despacho.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+
+namespace zempa {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+QString con_sqlcipher(const QString& ruta, const QString& clave, const QString& sentencias)
+{
+    QProcess orden;
+    orden.start("sqlcipher",
+                {ruta, "PRAGMA key = '" + clave + "'; PRAGMA cipher_compatibility = 3; " + sentencias});
+    orden.waitForFinished(-1);
+    return QString(orden.readAllStandardOutput()).trimmed().section('\n', -1);
+}
+
+TEST(plantilla, the_sqlcipher_command_opens_the_default_template)
+{
+    const despacho d;
+    EXPECT_EQ(
+        con_sqlcipher(d.inicial, "trube",
+                      "SELECT (SELECT count(*) FROM sqlite_master), sesion, dificultad, tamaño, estimulos,"
+                      " categorias, p4, n4 FROM categorizaciones;"),
+        "21|1|1|1|3.0|2|0.0|0");
+    EXPECT_EQ(con_sqlcipher(d.inicial, "otra", "SELECT sesion FROM cambio;"), "");
+}
+
+TEST(plantilla, only_a_named_template_is_saved_back_and_the_end_leaves_nothing)
+{
+    despacho d;
+    EXPECT_EQ(d.trabajo.titulo(), "[Sin plantilla]");
+    const QString ana = d.guarda_nueva("Ana O'Neil; año 2", 5);
+    EXPECT_EQ(d.trabajo.titulo(), "[Plantilla: " + ana + "]");
+    d.pon_marca(6);
+    d.trabajo.devuelve();
+
+    d.trabajo.crea_plantilla();
+    EXPECT_EQ(d.trabajo.titulo(), "[Plantilla: sin nombre]");
+    EXPECT_EQ(d.marca(), 0);
+    d.pon_marca(7);
+    d.trabajo.devuelve();
+    EXPECT_TRUE(d.trabajo.sin_guardar());
+    EXPECT_EQ(lee_fichero(d.inicial), lee_fichero(ZEMPA_SUITE "/plant123.xtr"));
+
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
+    EXPECT_FALSE(d.trabajo.sin_guardar());
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre("Ana O'Neil; año 2"));
+    plantilla({d.programa.path(), d.programa.path()}, {}).crea_plantilla();
+    EXPECT_THAT(ficheros_de(d.programa), ElementsAre("plant123.xtr"));
+}
+
+TEST(plantilla, a_file_that_cannot_serve_is_refused_untouched)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QByteArray buena = lee_fichero(ana);
+    const QString mala = d.usuario.filePath("mala");
+    const auto con = [&](const QByteArray& contenido) { return [=] { escribe_fichero(mala, contenido); }; };
+    const auto tras = [&](const char* sentencias) {
+        return [=] {
+            escribe_fichero(mala, buena);
+            con_sqlcipher(mala, "trube", sentencias);
+        };
+    };
+    const std::vector<std::pair<std::function<void()>, std::string>> casos{
+        {con({}), "vacío"},
+        {con("Querida Ana:"), "no es una plantilla"},
+        {con(buena.chopped(1024)), "dañad"},
+        {con(buena.chopped(500) + QByteArray(500, 'x')), "dañad"},
+        {tras("PRAGMA rekey = 'otra';"), "contraseña"},
+        {tras("DROP TABLE pelota;"), "la tabla no existe"},
+        {tras("DROP TABLE pelota; CREATE TABLE pelota (sesion, dificultad);"), "falta la columna tamaño"},
+        {tras("DELETE FROM pelota;"), "ninguna sesión"},
+    };
+    for (const auto& [prepara, causa] : casos) {
+        prepara();
+        const QByteArray antes = lee_fichero(mala);
+        EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(mala); }),
+                    AllOf(HasSubstr(mala.toStdString()), HasSubstr(causa)));
+        d.trabajo.devuelve();
+        EXPECT_EQ(lee_fichero(mala), antes) << causa;
+    }
+    EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(mala + "2"); }), HasSubstr("no existe"));
+    EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(d.usuario.path()); }),
+                HasSubstr("no es un fichero"));
+    QFile::resize(mala, qint64{1} << 30);
+    EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(mala); }), HasSubstr("demasiado grande"));
+
+    EXPECT_EQ(d.trabajo.titulo(), "[Plantilla: " + ana + "]");
+    EXPECT_EQ(d.marca(), 5);
+    EXPECT_THAT(ficheros_de(d.programa), ElementsAre("lurdo.dat", "plant123.xtr"));
+}
+
+TEST(plantilla, the_programs_own_files_are_refused_by_any_name)
+{
+    despacho d;
+    d.trabajo.crea_plantilla();
+    const QString enlace = d.usuario.filePath("enlace.ZEMPA");
+    QFile::link(d.copia, enlace);
+    for (const QString& ruta : {d.copia, d.inicial, enlace, d.programa.filePath("./plant123.xtr"),
+                                d.copia + "-journal", d.programa.filePath("zempa.tmp")}) {
+        EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(ruta); }), HasSubstr("interno"));
+        EXPECT_THAT(fallo_de([&] { d.trabajo.graba_plantilla(ruta); }), HasSubstr("interno"));
+    }
+    EXPECT_TRUE(d.trabajo.sin_guardar());
+    d.trabajo.graba_plantilla(d.programa.filePath("ana.ZEMPA"));
+}
+
+TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    QFile::setPermissions(ana, QFile::ReadOwner | QFile::WriteOwner);
+    const auto permisos = QFile::permissions(ana);
+    QFile::link(ana, ana + ".enlace");
+    d.pon_marca(6);
+    d.trabajo.graba_plantilla(ana + ".enlace");
+    EXPECT_EQ(lee_fichero(ana), lee_fichero(d.copia));
+    EXPECT_EQ(QFile::permissions(ana), permisos);
+}
+
+TEST(plantilla, a_damaged_working_copy_never_replaces_a_sound_file)
+{
+    for (const bool vaciada : {false, true}) {
+        despacho d;
+        const QString ana = d.guarda_nueva("ana", 5);
+        const QByteArray buena = lee_fichero(ana);
+        QFile copia(d.copia);
+        ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vaciada ? copia.resize(0)
+                            : copia.seek(buena.size() - 500) && copia.write("estropicio") > 0);
+        copia.close();
+
+        EXPECT_THAT(fallo_de([&] { d.trabajo.devuelve(); }), HasSubstr("lurdo.dat"));
+        EXPECT_TRUE(lee_fichero(ana) == buena);
+        EXPECT_TRUE(d.trabajo.sin_guardar());
+    }
+}
+
+TEST(plantilla, a_new_template_takes_the_installations_password)
+{
+    const auto repone = qScopeGuard([] { qunsetenv("ZEMPA_CLAVE_PLANTILLA"); });
+    EXPECT_EQ(clave_plantilla(), "trube");
+    qputenv("ZEMPA_CLAVE_PLANTILLA", "l'año; 2");
+    despacho d(clave_plantilla());
+    const QString ana = d.guarda_nueva("ana", 5);
+    EXPECT_EQ(con_sqlcipher(ana, "l''año; 2", "SELECT n1 FROM cambio;"), "5");
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_THAT(fallo_de([&] { despacho().trabajo.carga_plantilla(ana); }), HasSubstr("contraseña"));
+}
+
+TEST(plantilla, a_stale_journal_never_reaches_the_next_template)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QString luis = d.guarda_nueva("luis", 9);
+    // A journal as a kill would leave it, which holds Luis's page.
+    base_datos interrumpida(luis, clave_de_fabrica);
+    for (const char* sentencia : {"PRAGMA synchronous = OFF", "BEGIN", "UPDATE cambio SET n1 = 10"})
+        interrumpida.ejecuta(sentencia);
+    for (const QString& base : {d.copia, d.copia + ".prueba"})
+        ASSERT_TRUE(QFile::copy(luis + "-journal", base + "-journal"));
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 5);
+
+    // One that cannot be deleted stops the change.
+    QDir().mkdir(d.copia + "-journal");
+    EXPECT_THAT(fallo_de([&] { d.trabajo.crea_plantilla(); }), HasSubstr("lurdo.dat-journal"));
+}
+
+TEST(sesiones, odd_values_read_as_defaults_and_a_missing_session_as_the_first)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    con_sqlcipher(ana, "trube",
+                  "INSERT INTO cambio (sesion, dificultad, tamaño, contorno, estimulos, forma, p1, n1, n2)"
+                  " VALUES (2, 4, 5, NULL, 2.0, 'x', NULL, -3, 7);");
+    d.trabajo.carga_plantilla(ana);
+    sesiones filas = d.trabajo.abre_tabla(d.cambio);
+    const sesion segunda = filas.busca_sesion(2);
+    EXPECT_EQ(segunda.ajustes, (std::map<QString, int>{{"dificultad", 4},
+                                                       {"tamaño", 1},
+                                                       {"contorno", 1},
+                                                       {"estimulos", 2},
+                                                       {"forma", 1},
+                                                       {"color", 1}}));
+    EXPECT_THAT(segunda.cuentas, ElementsAre(cuenta{}, cuenta{0, 7}, cuenta{}, cuenta{}));
+    EXPECT_EQ(filas.busca_sesion(0).numero, 1);
+    EXPECT_EQ(filas.busca_sesion(3).numero, 1);
+    EXPECT_THAT(fallo_de([&] { filas.guarda_sesion(3, {{1, {1, 1}}}); }), HasSubstr("falta la sesión 3"));
+}
+
+} // namespace
+} // namespace zempa
