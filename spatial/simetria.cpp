@@ -13,7 +13,7 @@ namespace {
 const std::array<coleccion, 2> tabla_imagenes{{
     {tipo_recurso::pcx, color_blanco, {"cepillo1", "gorra", "martillo", "cama", "silla",
                                        "ninoa0", "tenista", "cubo2", "calcetines", "vela"}},
-    {tipo_recurso::jpg, qRgb(136, 132, 136), {"SIMB2A", "SIMB2B", "SIMB2C", "SIMB2D", "SIMB3A",
+    {tipo_recurso::pcx, qRgb(136, 132, 136), {"SIMB2A", "SIMB2B", "SIMB2C", "SIMB2D", "SIMB3A",
                                               "SIMB3B", "SIMB3C", "SIMB4A", "SIMB4B", "SIMB4C"}},
 }};
 // clang-format on
@@ -123,7 +123,8 @@ void simetria::responde()
 void simetria::marca_error()
 {
     constexpr QRgb verde = qRgb(0, 255, 0);
-    const double grueso = grueso_cruz / mitad.rect.width();
+    // On a small half the full width would make a green square of it.
+    const double grueso = std::min(grueso_cruz / mitad.rect.width(), 0.25);
     mitad.trazos = {{{0, 0, 1, 1}, grueso, verde}, {{1, 0, 0, 1}, grueso, verde}};
 }
 

@@ -81,7 +81,7 @@ TEST(simetria, both_sets_come_round_and_never_start_solved)
 TEST(simetria, wrong_answers_leave_a_cross_and_are_stored_without_a_click_on_the_half)
 {
     mesa_simetria b;
-    b.abre(simetria, {{"dificultad", 2}});
+    b.abre(simetria, {{"dificultad", 2}, {"orientacion", 2}, {"tamaño", 4}});
     const auto tachada = [&] { return b.vista(b.mitad()).pixel(5, 5) == qRgb(0, 255, 0); };
     b.con_barra({"GRABAR", "PAUSA"});
     b.sonidos();
@@ -93,6 +93,7 @@ TEST(simetria, wrong_answers_leave_a_cross_and_are_stored_without_a_click_on_the
     b.clic(b.modelo());
     b.clic(b.modelo());
     EXPECT_TRUE(tachada());
+    EXPECT_NE(b.vista(b.mitad()).pixel(36, 5), qRgb(0, 255, 0)) << "the cross fills the smallest half";
     b.con_barra({"GRABAR"});
     b.clic(b.mitad());
     EXPECT_FALSE(tachada());
