@@ -40,8 +40,7 @@ dibujo::dibujo(const apertura& datos) : ventana_actividad(datos), modo(static_ca
 
 void dibujo::coloca_botones()
 {
-    const auto coloca = [this](control_boton& boton, int celda, const char* pista,
-                               std::function<void()> accion) {
+    const auto coloca = [this](control& boton, int celda, const char* pista, std::function<void()> accion) {
         boton.rect = en_rejilla(tamaño_interior(), {1000, 1000}, celda);
         boton.pista = pista;
         boton.al_clic = si_atiende(std::move(accion));
@@ -53,8 +52,10 @@ void dibujo::coloca_botones()
     coloca(boton_borrar, 8, "BORRAR EL DIBUJO", [this] { borra_dibujo(); });
     boton_mas.icono = medios.mapa_de_bits("mas");
     boton_menos.icono = medios.mapa_de_bits("menos");
-    boton_color.cara = tinta(color_trazo);
     boton_borrar.icono = medios.mapa_de_bits("borrar");
+    boton_color.relleno = tinta(color_trazo);
+    boton_color.borde = 6; // Or the button would vanish on a canvas of its own colour.
+    boton_color.color_borde = qRgb(128, 128, 128);
 }
 
 void dibujo::al_activar()
@@ -126,7 +127,7 @@ void dibujo::cambia_ancho(int pixeles)
 
 void dibujo::cambia_color()
 {
-    boton_color.cara = tinta(avanza(color_trazo, columnas_paleta.size()));
+    boton_color.relleno = tinta(avanza(color_trazo, columnas_paleta.size()));
 }
 
 void dibujo::borra_dibujo()

@@ -45,7 +45,7 @@ private:
     control_lienzo lienzo{*this};
     control_boton boton_mas{*this};
     control_boton boton_menos{*this};
-    control_boton boton_color{*this};
+    control_forma boton_color{*this};
     control_boton boton_borrar{*this};
 };
 
