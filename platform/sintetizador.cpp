@@ -16,6 +16,7 @@ fluid_settings_t* nuevos_ajustes(int frecuencia)
     fluid_settings_setnum(ajustes, "synth.gain", 0.5);
     fluid_settings_setint(ajustes, "synth.polyphony", 64);
     fluid_settings_setint(ajustes, "synth.lock-memory", 0);
+    fluid_settings_setint(ajustes, "synth.dynamic-sample-loading", 1);
     return ajustes;
 }
 
