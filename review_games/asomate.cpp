@@ -32,7 +32,7 @@ asomate::asomate(const apertura& datos) : ventana_juego(datos, {})
         control_imagen& imagen = estimulo.emplace_back(*this);
         imagen.transparente = color_blanco;
         imagen.visible = true;
-        imagen.al_clic = [this, i] { responde(i); };
+        imagen.al_clic = si_atiende([this, i] { responde(i); });
     }
 }
 
@@ -76,8 +76,6 @@ void asomate::muestra_personaje(const QString& pose)
 
 void asomate::responde(int lugar)
 {
-    if (!atiende())
-        return;
     if (lugar == escondite) {
         animacion.activa();
     } else {

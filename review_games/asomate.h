@@ -31,10 +31,7 @@ private:
 
     std::deque<control_imagen> estimulo;
     temporizador animacion{*this, 500ms, repetido, [this] { anima(); }};
-    temporizador espera{*this, 1000ms, una_vez, [this] {
-                            if (atiende())
-                                nueva_ronda();
-                        }};
+    temporizador espera{*this, 1000ms, una_vez, si_atiende([this] { nueva_ronda(); })};
 };
 
 } // namespace zempa

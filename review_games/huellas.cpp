@@ -26,8 +26,8 @@ huellas::huellas(const apertura& datos) : ventana_juego(datos, {.dificultades = 
     muro.rect = interior().adjusted(margen_muro, margen_muro, -margen_muro, -margen_muro);
     escenario.rect = interior();
     escenario.visible = true;
-    escenario.al_clic = [this] { genera_respuesta(false); };
-    pista.al_clic = [this] { genera_respuesta(true); };
+    escenario.al_clic = si_atiende([this] { genera_respuesta(false); });
+    pista.al_clic = si_atiende([this] { genera_respuesta(true); });
 }
 
 void huellas::al_aplicar()
@@ -67,8 +67,6 @@ void huellas::filtra_imagen()
 
 void huellas::genera_respuesta(bool acierto)
 {
-    if (!atiende())
-        return;
     activa_sonido(acierto ? sonidos_acierto : sonidos_fallo);
     tiempo_respuesta.activa();
 }

@@ -27,7 +27,7 @@ linterna::linterna(const apertura& datos) : ventana_actividad(datos)
     foco.visible = true;
     foco.al_pulsar = [this](const raton&) { arrastrando = arrastrando || atiende(); };
     foco.al_mover = [this](const raton& evento) { mueve_foco(evento.punto); };
-    foco.al_clic = [this] { atrapa(); };
+    foco.al_clic = si_atiende([this] { atrapa(); });
 }
 
 void linterna::al_activar()
@@ -113,7 +113,7 @@ void linterna::mueve_foco(QPointF puntero)
 
 void linterna::atrapa()
 {
-    if (!atiende() || !dentro_foco() || !imagen.visible)
+    if (!dentro_foco() || !imagen.visible)
         return;
     if (resultados)
         resultados->escribe(QString("%1*%2*%3*%4*1")

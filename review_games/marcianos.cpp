@@ -79,6 +79,9 @@ void marcianos::al_cambiar_dificultad()
 
 void marcianos::coloca_escenario()
 {
+    // A background takes some 15 MB, so the old one is let go before the new one is read.
+    escenario.carga({});
+    confirma();
     const int numero = suerte.entero(numero_de_fondos) - 1;
     escenario.carga(medios.imagen(QString("space%1").arg(numero), tipo_recurso::jpg));
 
