@@ -15,7 +15,7 @@ struct escondite : juego {
     }
 };
 
-TEST_F(escondite, the_character_is_turned_to_peek_from_its_own_place)
+TEST_F(escondite, el_personaje_gira_para_asomarse_desde_su_lugar)
 {
     const struct {
         QPointF esquina;
@@ -37,7 +37,7 @@ TEST_F(escondite, the_character_is_turned_to_peek_from_its_own_place)
     }
 }
 
-TEST_F(escondite, a_hit_brings_it_out_in_two_steps_and_a_miss_moves_it_a_second_later)
+TEST_F(escondite, un_acierto_lo_saca_en_dos_pasos_y_un_fallo_lo_esconde_de_nuevo)
 {
     abre_en(4);
     clic(*imagenes()[4]);
@@ -63,7 +63,7 @@ TEST_F(escondite, a_hit_brings_it_out_in_two_steps_and_a_miss_moves_it_a_second_
     EXPECT_THAT(sonidos(), ElementsAre("apa"));
 }
 
-TEST_F(escondite, the_toolbar_interrupts_the_animation_and_applying_only_resizes)
+TEST_F(escondite, la_barra_interrumpe_la_animacion_y_aplicar_solo_cambia_el_lado)
 {
     abre_en(2);
     clic(*imagenes()[2]);
@@ -84,7 +84,7 @@ TEST_F(escondite, the_toolbar_interrupts_the_animation_and_applying_only_resizes
     EXPECT_EQ(nombres()[0], "gurpoxb") << "it goes on from its step, even in another opening";
 }
 
-TEST_F(escondite, the_pause_ignores_clicks_and_drops_the_round_due_after_a_miss)
+TEST_F(escondite, la_pausa_ignora_los_clics_y_anula_la_ronda_pendiente)
 {
     abre_en(0);
     clic(*imagenes()[1]);

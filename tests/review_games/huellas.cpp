@@ -28,7 +28,7 @@ struct rastro : juego {
     }
 };
 
-TEST_F(rastro, the_footprint_moves_three_seconds_after_an_answer_and_stays_inside)
+TEST_F(rastro, la_huella_cambia_a_los_tres_segundos_y_no_se_sale)
 {
     suerte.guion = {0.3, 0.5, 0.1};
     espera(999ms);
@@ -50,7 +50,7 @@ TEST_F(rastro, the_footprint_moves_three_seconds_after_an_answer_and_stays_insid
     EXPECT_THAT(sonidos(), ElementsAre("pisa1"));
 }
 
-TEST_F(rastro, it_pales_every_ten_answers_and_stays_palest_in_a_later_opening)
+TEST_F(rastro, se_aclara_cada_diez_respuestas_y_sigue_asi_en_otra_apertura)
 {
     espera(1s);
     for (const int gris : {0, 100, 150, 200, 230, 240, 250, 250}) {
@@ -69,7 +69,7 @@ TEST_F(rastro, it_pales_every_ten_answers_and_stays_palest_in_a_later_opening)
     EXPECT_EQ(color_en({0, 8900}), color_blanco);
 }
 
-TEST_F(rastro, level_two_shows_the_wall_at_once_and_its_footprint_after_applying)
+TEST_F(rastro, el_nivel_dos_pone_el_muro_en_el_acto_y_su_huella_al_aplicar)
 {
     espera(1s);
     con_barra({"DIFICULTAD", "APLICAR"});

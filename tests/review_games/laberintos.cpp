@@ -35,7 +35,7 @@ struct laberinto : juego {
     std::vector<control_imagen*> bichos;
 };
 
-TEST_F(laberinto, a_creature_explodes_one_move_after_touching_a_wall_and_stays_there)
+TEST_F(laberinto, el_bicho_explota_un_movimiento_despues_de_tocar_la_pared)
 {
     EXPECT_THAT(sonidos(), ElementsAre("welcome"));
     espera(1999ms);
@@ -53,7 +53,7 @@ TEST_F(laberinto, a_creature_explodes_one_move_after_touching_a_wall_and_stays_t
     EXPECT_EQ(bichos[0]->giros, 1);
 }
 
-TEST_F(laberinto, the_exit_takes_a_creature_whose_next_step_would_end_within_72_twips)
+TEST_F(laberinto, la_salida_mira_un_paso_adelante_con_72_twips_de_tolerancia)
 {
     espera_bichos();
     for (const QPointF desvio : {QPointF(73, 0), {-73, 0}, {0, 73}}) {
@@ -69,7 +69,7 @@ TEST_F(laberinto, the_exit_takes_a_creature_whose_next_step_would_end_within_72_
     EXPECT_THAT(sonidos(), ElementsAre("bebecer", "bebecer"));
 }
 
-TEST_F(laberinto, releasing_the_last_creature_builds_the_next_maze_with_the_toolbar_settings)
+TEST_F(laberinto, soltar_el_ultimo_bicho_construye_otro_con_los_ajustes_de_la_barra)
 {
     espera_bichos();
     con_barra({"DIFICULTAD", "DIFICULTAD", "DIFICULTAD", "TAMAÑO"});
@@ -96,7 +96,7 @@ TEST_F(laberinto, releasing_the_last_creature_builds_the_next_maze_with_the_tool
     EXPECT_THAT(sonidos(), ElementsAre("welcome"));
 }
 
-TEST_F(laberinto, settings_that_are_not_applied_leave_the_start_places_alone)
+TEST_F(laberinto, los_ajustes_sin_aplicar_no_cambian_los_puestos)
 {
     con_barra({"DIFICULTAD", "TAMAÑO", "APARIENCIA"});
     suerte.guion = {0, 0, 0.9, 0, 0, 0};
@@ -109,7 +109,7 @@ TEST_F(laberinto, settings_that_are_not_applied_leave_the_start_places_alone)
     EXPECT_EQ(imagenes().front()->rect, QRectF(10450, 8000, 1000, 1000));
 }
 
-TEST_F(laberinto, the_pause_lets_a_drag_finish_but_starts_none)
+TEST_F(laberinto, la_pausa_deja_acabar_un_arrastre_pero_no_empezarlo)
 {
     espera_bichos();
     lleva(0, {3000, 3000});

@@ -29,7 +29,7 @@ struct a_oscuras : juego {
     const actividad ficha{.fabrica = zempa::abre<linterna>()};
 };
 
-TEST_F(a_oscuras, the_target_shows_only_while_the_beam_encloses_it_whole)
+TEST_F(a_oscuras, la_figura_solo_se_ve_entera_dentro_del_foco)
 {
     enciende();
     mueve({5000, 5000});
@@ -49,7 +49,7 @@ TEST_F(a_oscuras, the_target_shows_only_while_the_beam_encloses_it_whole)
     EXPECT_EQ(color_en({11100, 8200}), color_negro);
 }
 
-TEST_F(a_oscuras, catches_are_written_from_the_first_enter_and_closing_adds_the_times)
+TEST_F(a_oscuras, anota_las_capturas_desde_el_primer_intro_y_las_horas_al_cerrar)
 {
     enciende();
     lleva_foco({5000, 4000});
@@ -70,7 +70,7 @@ TEST_F(a_oscuras, catches_are_written_from_the_first_enter_and_closing_adds_the_
         "2*1000*3001*4501*1\r\nEntrenamiento B\xE1sico: Linterna empieza: 09:15:02 Acaba: 09:16:07\r\n");
 }
 
-TEST_F(a_oscuras, a_pause_stops_the_music_and_the_beam_but_not_the_level_keys_or_escape)
+TEST_F(a_oscuras, la_pausa_para_la_musica_y_el_foco_pero_no_los_niveles_ni_esc)
 {
     enciende();
     teclea(tecla::otra);
@@ -87,7 +87,7 @@ TEST_F(a_oscuras, a_pause_stops_the_music_and_the_beam_but_not_the_level_keys_or
     EXPECT_FALSE(abierta());
 }
 
-TEST_F(a_oscuras, it_goes_on_without_its_files_and_without_a_results_file)
+TEST_F(a_oscuras, sigue_sin_sus_ficheros_y_sin_el_de_resultados)
 {
     sistema.rutas.programa = carpeta.path();
     QDir().mkpath(fichero());

@@ -29,7 +29,7 @@ struct espacio : juego {
     }
 };
 
-TEST_F(espacio, the_target_belongs_to_the_arrangement_shown_and_applying_changes_the_set)
+TEST_F(espacio, el_blanco_es_de_la_disposicion_mostrada_y_aplicar_cambia_las_figuras)
 {
     const QStringList escenas[]{{"space0", "ovni_g", "ovni_y", "ovni_b", "ovni_r", "marci_g"},
                                 {"space2", "ovni_r", "ovni_b", "ovni_g", "ovni_y", "marci_y"},
@@ -49,7 +49,7 @@ TEST_F(espacio, the_target_belongs_to_the_arrangement_shown_and_applying_changes
     EXPECT_EQ(blanco().rect, QRectF(5500, 0, 1000, 1000));
 }
 
-TEST_F(espacio, the_target_faces_its_way_and_is_replaced_over_the_same_scene_when_it_escapes)
+TEST_F(espacio, el_blanco_mira_adelante_y_si_escapa_sale_otro_en_la_misma_escena)
 {
     const struct {
         int eje, lado, giros;
@@ -78,7 +78,7 @@ TEST_F(espacio, the_target_faces_its_way_and_is_replaced_over_the_same_scene_whe
     EXPECT_THAT(sonidos(), ElementsAre("fondo"));
 }
 
-TEST_F(espacio, any_corner_zone_brings_a_new_scene_and_elsewhere_the_target_stays)
+TEST_F(espacio, cualquier_esquina_cambia_la_escena_y_fuera_de_ellas_el_blanco_se_queda)
 {
     saca_escena(0, 0);
     abre(juego_marcianos);
@@ -99,7 +99,7 @@ TEST_F(espacio, any_corner_zone_brings_a_new_scene_and_elsewhere_the_target_stay
     EXPECT_THAT(sonidos(), ElementsAre("fondo"));
 }
 
-TEST_F(espacio, the_toolbar_stops_the_target_and_hiding_it_with_f1_arms_the_drag)
+TEST_F(espacio, la_barra_detiene_el_blanco_y_ocultarla_con_f1_arma_el_arrastre)
 {
     saca_escena(0, 0);
     abre(juego_marcianos);

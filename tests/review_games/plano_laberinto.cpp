@@ -14,7 +14,7 @@ puestos con_todas_las_caras(const plano_laberinto& plano, int cara)
     return plano.sortea_puestos(suerte);
 }
 
-TEST(plano_laberinto, walls_exits_and_start_places_of_the_five_layouts)
+TEST(plano_laberinto, paredes_salidas_y_puestos_de_los_cinco_trazados)
 {
     struct trazado {
         std::vector<QRectF> paredes;
@@ -59,7 +59,7 @@ TEST(plano_laberinto, walls_exits_and_start_places_of_the_five_layouts)
     }
 }
 
-TEST(plano_laberinto, on_no_screen_does_a_creature_start_in_a_wall_or_a_wall_cover_the_exit)
+TEST(plano_laberinto, en_ninguna_pantalla_tocan_pared_los_puestos_ni_la_salida)
 {
     for (const QSizeF pixeles : {QSizeF(800, 600), {1280, 1024}, {1366, 768}, {1920, 1080}, {1234, 777}})
         for (const int trazado : {1, 2, 3, 4, 5})
@@ -75,7 +75,7 @@ TEST(plano_laberinto, on_no_screen_does_a_creature_start_in_a_wall_or_a_wall_cov
                 }
 }
 
-TEST(plano_laberinto, a_wall_is_touched_by_overlap_alone_and_goes_on_past_the_window_edge)
+TEST(plano_laberinto, rozar_no_es_chocar_y_la_pared_sigue_tras_el_borde)
 {
     const plano_laberinto plano(pantalla_minima, {3, 2, 1});
     const auto toca = [&](twips x, twips y) { return plano.colision({x, y, 700, 700}); };

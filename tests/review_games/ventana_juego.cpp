@@ -6,7 +6,7 @@ namespace {
 using testing::ElementsAre;
 using marco_de_juego = juego;
 
-TEST_F(marco_de_juego, each_game_has_its_own_ranges_and_help)
+TEST_F(marco_de_juego, cada_juego_tiene_sus_valores_y_su_ayuda)
 {
     const struct {
         int numero, tamaños, dificultades, apariencias, ayuda;
@@ -34,7 +34,7 @@ TEST_F(marco_de_juego, each_game_has_its_own_ranges_and_help)
     }
 }
 
-TEST_F(marco_de_juego, the_pointer_option_lasts_until_the_peek_out_game_opens)
+TEST_F(marco_de_juego, el_puntero_elegido_dura_hasta_que_se_abre_asomate)
 {
     EXPECT_EQ(nombre_de(abre(juego_laberintos).puntero), "fantasma");
     con_barra({"Activar/desactivar puntero", "APLICAR"});
