@@ -68,7 +68,7 @@ trazado::trazado(QPainter& pintor, const datos_grafico& datos, QSizeF medida)
 {
     const double sesiones = std::max(1.0, static_cast<double>(datos.barras.size()));
     if (datos.en_relieve) {
-        const double profundidad = std::clamp(0.3 * frente.width() / sesiones, 8.0, 26.0);
+        const double profundidad = std::clamp(0.3 * frente.width() / sesiones, 2.5, 26.0);
         fondo = {profundidad, -0.7 * profundidad};
         frente.adjust(0, -fondo.y(), -fondo.x(), 0);
     }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <array>
 
 namespace zempa {
@@ -53,9 +54,15 @@ std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
     caja.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     caja.setWindowFlags(Qt::Dialog | solo_titulo_y_cierre);
     caja.resize(a_escala(640), a_escala(420));
-    if (auto* botones = caja.findChild<QDialogButtonBox*>())
-        QObject::connect(botones->addButton("Ayuda", QDialogButtonBox::HelpRole), &QPushButton::clicked,
-                         al_pedir_ayuda);
+    // The detailed view has columns that are cut, and not in Spanish.
+    caja.setViewMode(QFileDialog::List);
+    if (auto* paneles = caja.findChild<QSplitter*>())
+        paneles->setSizes({a_escala(130), a_escala(490)});
+    if (auto* botones = caja.findChild<QDialogButtonBox*>()) {
+        QPushButton* ayuda = botones->addButton("Ayuda", QDialogButtonBox::HelpRole);
+        ayuda->setShortcut(Qt::Key_F1);
+        QObject::connect(ayuda, &QPushButton::clicked, al_pedir_ayuda);
+    }
     if (caja.exec() != QDialog::Accepted)
         return {};
     ultima_carpeta = caja.directory().path();

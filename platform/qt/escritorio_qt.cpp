@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -21,13 +21,35 @@ QScreen& pantalla_en_uso()
     return *(ventana_superior() ? ventana_superior()->screen() : QApplication::primaryScreen());
 }
 
+/// The small parts of the dialogs grow with the screen, as their letters do.
+class estilo_a_escala : public QProxyStyle {
+public:
+    estilo_a_escala() : QProxyStyle("Fusion") {}
+
+    int pixelMetric(PixelMetric parte, const QStyleOption* opcion, const QWidget* pieza) const override
+    {
+        const int pixeles = QProxyStyle::pixelMetric(parte, opcion, pieza);
+        switch (parte) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ButtonMargin:
+        case PM_ButtonIconSize:
+        case PM_SmallIconSize:
+        case PM_MessageBoxIconSize: return a_escala(pixeles);
+        default: return pixeles;
+        }
+    }
+};
+
 void viste_aplicacion()
 {
     auto* traductor = new QTranslator(qApp);
     if (traductor->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(traductor);
     // The same light look on every desktop: the windows state their own background colours.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new estilo_a_escala);
     QApplication::setPalette(QPalette(QColor(239, 239, 239)));
     QFont letra("DejaVu Sans");
     letra.setPixelSize(a_escala(13));

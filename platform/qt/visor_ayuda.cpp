@@ -3,9 +3,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextList>
 #include <QVBoxLayout>
 
 namespace zempa {
@@ -49,6 +50,8 @@ void abre_visor_ayuda(const QString& markdown)
     // The activity below may be hiding the pointer.
     visor->setCursor(Qt::ArrowCursor);
     visor->resize(a_escala(720), a_escala(520));
+    visor->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, visor->size(),
+                                           visor->screen()->availableGeometry()));
 
     auto* texto = new QTextBrowser(visor);
     texto->setOpenLinks(false);
