@@ -37,14 +37,43 @@ void cuadros_eleccion::dispone(int tamaño)
     const QSizeF interior = dueña.tamaño_interior();
     const auto lugares =
         disposicion(interior, medida_imagenes(interior, estimulos, tamaño), estimulos, dueña.sistema.suerte);
-    for (int i = 0; i < estimulos; ++i) {
+    for (int i = 0; i < estimulos; ++i)
         diana[i].rect = lugares[i];
-        diana[i].aspecto() = {};
+    laminas.assign(estimulos, {});
+}
+
+QImage cuadros_eleccion::carga(const fuente_lamina& fuente, QSizeF medida) const
+{
+    if (fuente.nombre.isEmpty())
+        return {};
+    const aspecto_imagen original{dueña.sistema.medios.imagen(fuente.nombre, fuente.tipo), fuente.suelo,
+                                  fuente.colores};
+    return original.captura(dueña.en_pixeles({{}, medida}).size());
+}
+
+void cuadros_eleccion::muestra_imagenes()
+{
+    for (size_t i = 0; i < laminas.size(); ++i) {
+        const lamina& nueva = laminas[i];
+        // A picture that repeats is loaded once.
+        const size_t primera = std::ranges::find(laminas, nueva.fuente, &lamina::fuente) - laminas.begin();
+        diana[i].aspecto() = {.contenido = primera < i ? diana[primera].contenido
+                                                       : carga(nueva.fuente, diana[i].rect.size()),
+                              .espejo = nueva.espejo,
+                              .invertida = nueva.invertida,
+                              .giros = nueva.giros,
+                              .trazos = nueva.trazos};
     }
     // Among framed pictures the model needs more than a frame to stand out.
     if (marcos == enmarcado::todas)
         diana[0].marco.ancho = ancho_marco_modelo;
     oculta_zoom();
+}
+
+void cuadros_eleccion::copia_modelo(int i)
+{
+    laminas.at(i) = laminas[0];
+    diana.at(i).aspecto() = diana[0].aspecto();
 }
 
 void cuadros_eleccion::marca_seleccion(int i)
@@ -76,6 +105,7 @@ void cuadros_eleccion::selecciona_o_amplia(int i)
         return;
     }
     zoom.aspecto() = imagen.aspecto();
+    zoom.contenido = carga(laminas.at(i).fuente, zoom.rect.size());
     poder_ampliacion.texto = "x " + QLocale().toString(zoom.rect.height() / imagen.rect.height(), 'g', 7);
     muestra_zoom(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/control_imagen.h"
+#include "activity/lamina.h"
 #include "platform/control_rotulo.h"
 #include "platform/ventana.h"
 
@@ -20,9 +20,13 @@ public:
     std::function<void(int)> al_clic;
     std::function<void()> al_clic_en_zoom;
 
-    /// Empties the pictures and puts them in their places for that size step.
+    // A trial is built in three steps: lay out empty pictures for a size step, fill them, and show them.
     void dispone(int tamaño);
-    aspecto_imagen& operator[](int i) { return diana.at(i); }
+    lamina& operator[](int i) { return laminas.at(i); }
+    void muestra_imagenes();
+
+    /// Turns picture `i` into picture 0.
+    void copia_modelo(int i);
 
     void marca_seleccion(int i);
     void borra_marcos();
@@ -35,10 +39,13 @@ public:
     void oculta_zoom();
 
 private:
+    QImage carga(const fuente_lamina& fuente, QSizeF medida) const;
     void muestra_zoom(bool visible);
 
     ventana& dueña;
     const enmarcado marcos;
+    std::vector<lamina> laminas;
+    /// They hold their pictures at the size shown: nine originals would take over 20 MB.
     std::deque<control_imagen> diana;
     control_imagen zoom{dueña};
     control_rotulo poder_ampliacion{dueña};

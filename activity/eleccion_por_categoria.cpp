@@ -49,16 +49,14 @@ void eleccion_por_categoria::coloca_estimulos()
     diana.dispone(tamaño);
     diana[0] = modelo(categoria_objetivo);
     presentados.assign(estimulos, estimulo::ajeno);
-    std::map<int, aspecto_imagen> ejemplares;
     for (int i = 1; const auto [categoria, espejo] : sortea_patron(patrones, estimulos, categorias, suerte)) {
-        if (!ejemplares.contains(categoria))
-            ejemplares[categoria] = ejemplar(categoria);
-        diana[i] = ejemplares[categoria];
+        diana[i] = ejemplar(categoria);
         diana[i].espejo = espejo;
         if (categoria == categoria_objetivo)
             presentados[i] = estimulo::pendiente;
         ++i;
     }
+    diana.muestra_imagenes();
 }
 
 void eleccion_por_categoria::al_elegir(int i)
@@ -70,7 +68,7 @@ void eleccion_por_categoria::al_elegir(int i)
     } else if (presentados[i] == estimulo::pendiente) {
         presentados[i] = estimulo::acertado;
         if (feedback)
-            diana[i] = diana[0];
+            diana.copia_modelo(i);
         responde(i, true);
     }
 }

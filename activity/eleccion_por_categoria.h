@@ -12,8 +12,8 @@ protected:
     eleccion_por_categoria(const apertura& datos, const reglas_eleccion& reglas, tabla_patrones propios);
 
     // What stands for a category, from 1, in the model and among the choices.
-    virtual aspecto_imagen modelo(int categoria) = 0;
-    virtual aspecto_imagen ejemplar(int categoria) = 0;
+    virtual lamina modelo(int categoria) const = 0;
+    virtual lamina ejemplar(int categoria) const = 0;
     /// Moves on to other pictures of the same categories.
     virtual void cambia_imagen() = 0;
     virtual void siguiente_categoria();

@@ -27,16 +27,6 @@ void ventana_eleccion::responde(int i, bool acierto)
         diana.marca_error(i);
 }
 
-aspecto_imagen ventana_eleccion::dibujo(const QString& nombre, QRgb suelo)
-{
-    return {medios.imagen(nombre, tipo_recurso::pcx), suelo};
-}
-
-aspecto_imagen ventana_eleccion::foto(const QString& nombre)
-{
-    return {medios.imagen(nombre, tipo_recurso::jpg), gris_de_fondo};
-}
-
 void ventana_eleccion::pon_botones(std::vector<boton_barra> propios)
 {
     const boton_barra boton_zoom{"zoom", reglas.pista_zoom, [this] { return si_no(zoom_activo); },

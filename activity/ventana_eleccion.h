@@ -17,9 +17,6 @@ struct reglas_eleccion {
 /// toolbar, the zoom mode, and what follows an answer.
 class ventana_eleccion : public ventana_actividad {
 protected:
-    /// The plain ground of photos and solids.
-    static constexpr QRgb gris_de_fondo = qRgb(136, 132, 136);
-
     ventana_eleccion(const apertura& datos, const reglas_eleccion& reglas);
 
     /// The child has clicked picture `i`, outside the zoom mode.
@@ -28,10 +25,6 @@ protected:
 
     /// Counts the answer and plays its sound; with feedback, a wrong picture is crossed out.
     void responde(int i, bool acierto);
-
-    // Pictures with their ground made see-through.
-    aspecto_imagen dibujo(const QString& nombre, QRgb suelo = color_blanco);
-    aspecto_imagen foto(const QString& nombre);
 
     /// The toolbar: the size, then the window's own buttons, then those that all have.
     void pon_botones(std::vector<boton_barra> propios);

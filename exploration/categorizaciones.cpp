@@ -56,15 +56,16 @@ categorizaciones::categorizaciones(const apertura& datos)
     });
 }
 
-aspecto_imagen categorizaciones::modelo(int categoria)
+lamina categorizaciones::modelo(int categoria) const
 {
-    return con_fotos ? dibujo(modelos_en_dibujo.at(categoria - 1)) : foto(modelos_en_foto.at(categoria - 1));
+    return con_fotos ? lamina::dibujo(modelos_en_dibujo.at(categoria - 1))
+                     : lamina::foto(modelos_en_foto.at(categoria - 1));
 }
 
-aspecto_imagen categorizaciones::ejemplar(int categoria)
+lamina categorizaciones::ejemplar(int categoria) const
 {
-    return con_fotos ? foto(tabla_fotos.at(fila_fotos - 1).at(categoria - 1))
-                     : dibujo(tabla_dibujos.at(fila_dibujos - 1).at(categoria - 1));
+    return con_fotos ? lamina::foto(tabla_fotos.at(fila_fotos - 1).at(categoria - 1))
+                     : lamina::dibujo(tabla_dibujos.at(fila_dibujos - 1).at(categoria - 1));
 }
 
 void categorizaciones::cambia_imagen()

@@ -11,8 +11,8 @@ public:
     explicit categorizaciones(const apertura& datos);
 
 private:
-    aspecto_imagen modelo(int categoria) override;
-    aspecto_imagen ejemplar(int categoria) override;
+    lamina modelo(int categoria) const override;
+    lamina ejemplar(int categoria) const override;
     void cambia_imagen() override;
     void al_aplicar() override;
 

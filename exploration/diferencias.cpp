@@ -20,7 +20,7 @@ diferencias::diferencias(const apertura& datos, modo_gemela modo)
 {
 }
 
-void diferencias::repite(const aspecto_imagen& comun)
+void diferencias::repite(const lamina& comun)
 {
     for (int i = 0; i < estimulos; ++i)
         diana[i] = comun;

@@ -19,7 +19,7 @@ private:
     void al_elegir(int i) override { juzga(i); }
 
     /// Shows that picture everywhere, and draws the place of the one that will differ.
-    void repite(const aspecto_imagen& comun);
+    void repite(const lamina& comun);
 };
 
 } // namespace zempa

@@ -52,6 +52,7 @@ void ventana_gemela::coloca_estimulos()
         ensayo_externo();
     else
         ensayo_interno();
+    diana.muestra_imagenes();
 }
 
 QStringList ventana_gemela::sonidos_acierto() const
@@ -61,17 +62,17 @@ QStringList ventana_gemela::sonidos_acierto() const
     return {dibujos.tabla_familias.at(dificultad - 1).sonido};
 }
 
-aspecto_imagen ventana_gemela::objeto(int numero)
+lamina ventana_gemela::objeto(int numero) const
 {
-    return dibujo(dibujos.tabla_objetos.at(numero - 1));
+    return lamina::dibujo(dibujos.tabla_objetos.at(numero - 1));
 }
 
-aspecto_imagen ventana_gemela::variante(int numero)
+lamina ventana_gemela::variante(int numero) const
 {
-    return dibujo(dibujos.tabla_familias.at(dificultad - 1).nombre + QString::number(numero));
+    return lamina::dibujo(dibujos.tabla_familias.at(dificultad - 1).nombre + QString::number(numero));
 }
 
-aspecto_imagen ventana_gemela::volteado(aspecto_imagen imagen) const
+lamina ventana_gemela::volteado(lamina imagen) const
 {
     imagen.invertida = dificultad == invertido;
     imagen.espejo = dificultad == en_espejo;

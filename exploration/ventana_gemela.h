@@ -40,11 +40,11 @@ protected:
     virtual void ensayo_interno() = 0;
     virtual void cambia_imagen();
 
-    aspecto_imagen objeto(int numero);
+    lamina objeto(int numero) const;
     /// Of the current family.
-    aspecto_imagen variante(int numero);
+    lamina variante(int numero) const;
     /// The picture upside down or mirrored, as the level asks.
-    aspecto_imagen volteado(aspecto_imagen imagen) const;
+    lamina volteado(lamina imagen) const;
 
     recorrido& paso;
 

@@ -44,25 +44,26 @@ void eleccion_objeto::coloca_estimulos()
     imagen_objetivo = suerte.entero(opciones);
     for (int n = 0, numero = objeto_actual; n < opciones; ++n) {
         const QString objeto = objetos.at(avanza(numero, numero_objetos) - 1);
-        diana[avanza(lugar, opciones)] = dibujo(objeto + "_on");
+        diana[avanza(lugar, opciones)] = lamina::dibujo(objeto + "_on");
         if (lugar == imagen_objetivo)
             diana[0] = modelo(objeto);
     }
+    diana.muestra_imagenes();
 }
 
-aspecto_imagen eleccion_objeto::contorno(const QString& objeto)
+lamina eleccion_objeto::contorno(const QString& objeto)
 {
-    aspecto_imagen imagen = dibujo(objeto + "_off");
+    lamina imagen = lamina::dibujo(objeto + "_off");
     // Only the black lines, at entry 0, show: the shading goes with the ground.
-    imagen.colores = paleta(256, qRgba(0, 0, 0, 0));
-    imagen.colores[0] = gris_modelo;
+    imagen.fuente.colores = paleta(256, qRgba(0, 0, 0, 0));
+    imagen.fuente.colores[0] = gris_modelo;
     return imagen;
 }
 
-aspecto_imagen eleccion_objeto::silueta(const QString& objeto)
+lamina eleccion_objeto::silueta(const QString& objeto)
 {
-    aspecto_imagen imagen = dibujo(objeto + "_on");
-    imagen.colores = paleta(256, gris_modelo);
+    lamina imagen = lamina::dibujo(objeto + "_on");
+    imagen.fuente.colores = paleta(256, gris_modelo);
     return imagen;
 }
 

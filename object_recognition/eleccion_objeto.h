@@ -17,12 +17,12 @@ protected:
     /// `objeto_actual` is the window's own, and lasts from one opening to the next.
     eleccion_objeto(const apertura& datos, const tabla_objetos& objetos, int& objeto_actual);
 
-    virtual aspecto_imagen modelo(const QString& objeto) = 0;
+    virtual lamina modelo(const QString& objeto) const = 0;
     void tras_acierto() override { siguiente_ensayo(); }
 
     // The reduced forms, in light grey.
-    aspecto_imagen contorno(const QString& objeto);
-    aspecto_imagen silueta(const QString& objeto);
+    static lamina contorno(const QString& objeto);
+    static lamina silueta(const QString& objeto);
 
 private:
     void al_activar() override { siguiente_ensayo(); }

@@ -35,16 +35,16 @@ expresiones::expresiones(const apertura& datos)
     });
 }
 
-aspecto_imagen expresiones::modelo(int categoria)
+lamina expresiones::modelo(int categoria) const
 {
-    return dibujo(pictogramas.at(categoria - 1));
+    return lamina::dibujo(pictogramas.at(categoria - 1));
 }
 
-aspecto_imagen expresiones::ejemplar(int categoria)
+lamina expresiones::ejemplar(int categoria) const
 {
-    aspecto_imagen retrato = foto(QString("s%1%2").arg(personas.at(persona_actual - 1)).arg(categoria));
+    lamina retrato = lamina::foto(QString("s%1%2").arg(personas.at(persona_actual - 1)).arg(categoria));
     if (!en_color)
-        retrato.colores = paleta_rampa(color_blanco);
+        retrato.fuente.colores = paleta_rampa(color_blanco);
     return retrato;
 }
 

@@ -14,8 +14,8 @@ private:
         int persona_actual = 0;
     };
 
-    aspecto_imagen modelo(int categoria) override;
-    aspecto_imagen ejemplar(int categoria) override;
+    lamina modelo(int categoria) const override;
+    lamina ejemplar(int categoria) const override;
     void cambia_imagen() override;
     void siguiente_categoria() override;
     void al_alternar_barra() override { coloca_estimulos(); }

@@ -35,10 +35,10 @@ rasgos::rasgos(const apertura& datos)
     pon_botones({boton_dificultad(niveles.size()), boton_inerte("color", "COLOR")});
 }
 
-aspecto_imagen rasgos::modelo(const QString& objeto)
+lamina rasgos::modelo(const QString& objeto) const
 {
     const deterioro& nivel = niveles.at(dificultad - 1);
-    aspecto_imagen imagen = contorno(objeto);
+    lamina imagen = contorno(objeto);
     imagen.invertida = nivel.invertida;
     imagen.giros = nivel.giros;
     for (const double corte : {0.25, 0.5, 0.75}) {

@@ -25,9 +25,9 @@ siluetas::siluetas(const apertura& datos)
     });
 }
 
-aspecto_imagen siluetas::modelo(const QString& objeto)
+lamina siluetas::modelo(const QString& objeto) const
 {
-    aspecto_imagen imagen = presentacion == como_silueta ? silueta(objeto) : contorno(objeto);
+    lamina imagen = presentacion == como_silueta ? silueta(objeto) : contorno(objeto);
     imagen.giros = dificultad == media_vuelta ? 2 : dificultad == cuarto_de_vuelta ? 1 : 0;
     imagen.espejo = dificultad == reflejada;
     return imagen;

@@ -15,7 +15,7 @@ private:
     };
     static const tabla_objetos repertorio;
 
-    aspecto_imagen modelo(const QString& objeto) override;
+    lamina modelo(const QString& objeto) const override;
     void tras_acierto() override;
 
     int presentacion = fila["presentacion"];

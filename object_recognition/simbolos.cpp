@@ -70,6 +70,7 @@ void simbolos::coloca_estimulos()
         ++i;
     }
     diana[0] = diana[imagen_objetivo];
+    diana.muestra_imagenes();
     imagen_acertada = false;
 }
 
@@ -93,12 +94,13 @@ std::vector<simbolos::solido> simbolos::sortea_opciones()
     return opciones;
 }
 
-aspecto_imagen simbolos::imagen_de(const solido& figura)
+lamina simbolos::imagen_de(const solido& figura) const
 {
-    aspecto_imagen imagen = dibujo(QString("simb%1%2").arg(figura.conjunto).arg(figura.letra), gris_de_fondo);
+    lamina imagen = lamina::dibujo(QString("simb%1%2").arg(figura.conjunto).arg(figura.letra));
+    imagen.fuente.suelo = gris_de_fondo;
     imagen.espejo = figura.espejo;
     if (const auto tinte = tintes.at(ruido - 1))
-        imagen.colores = paleta_rampa(*tinte);
+        imagen.fuente.colores = paleta_rampa(*tinte);
     return imagen;
 }
 

@@ -24,7 +24,7 @@ private:
 
     void coloca_estimulos();
     std::vector<solido> sortea_opciones();
-    aspecto_imagen imagen_de(const solido& figura);
+    lamina imagen_de(const solido& figura) const;
 
     int categorias = fila["categorias"]; ///< The set of solids, 2..4.
     int ruido = fila["ruido"];           ///< The colour mode.

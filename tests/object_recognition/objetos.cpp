@@ -11,14 +11,14 @@ class objetos : public testing::Test {
 protected:
     int correcta() const { return b.donde(b.describe(0).section('_', 0, 0) + "_on"); }
 
-    /// The opaque colours of the model, at its own size.
+    /// The colours of the model where it is opaque.
     QSet<QRgb> colores_del_modelo() const
     {
         const QImage modelo = b.imagen(0).captura(b.imagen(0).contenido.size());
         QSet<QRgb> colores;
         for (int y = 0; y < modelo.height(); y += 4)
             for (int x = 0; x < modelo.width(); x += 4)
-                if (qAlpha(modelo.pixel(x, y)) > 0)
+                if (qAlpha(modelo.pixel(x, y)) == 255)
                     colores << modelo.pixel(x, y);
         return colores;
     }
