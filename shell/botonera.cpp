@@ -1,6 +1,21 @@
 #include "shell/botonera.h"
 
+#include "platform/imagenes.h"
+
 namespace zempa {
+
+namespace {
+
+/// A menu's pictures stay in memory behind every activity, so they keep no more pixels than a column shows.
+QImage a_medida(const QImage& imagen, QSize pantalla)
+{
+    const int columna = pantalla.width() / 3;
+    if (imagen.width() <= columna)
+        return imagen;
+    return prepara_imagen(imagen, color_blanco).scaledToWidth(columna, Qt::SmoothTransformation);
+}
+
+} // namespace
 
 control_boton& botonera::añade(const QString& imagen, const QString& pista, std::function<void()> accion)
 {
@@ -9,7 +24,7 @@ control_boton& botonera::añade(const QString& imagen, const QString& pista, std
     boton.enfocado = botones.size() == 1;
     boton.pista = pista;
     if (!imagen.isEmpty())
-        boton.icono = dueña.sistema.medios.mapa_de_bits(imagen);
+        boton.icono = a_medida(dueña.sistema.medios.mapa_de_bits(imagen), dueña.sistema.mesa.pantalla());
     boton.al_clic = [this, indice = botones.size() - 1, accion = std::move(accion)] {
         enfoca(indice);
         accion();
