@@ -7,7 +7,8 @@ namespace zempa {
 void control_lienzo::limpia(QRgb color, const QImage& lamina)
 {
     const QRect pixeles = dueña.en_pixeles(rect);
-    hoja = QImage(pixeles.size(), QImage::Format_RGB32);
+    if (hoja.size() != pixeles.size())
+        hoja = QImage(pixeles.size(), QImage::Format_RGB32);
     hoja.fill(color);
     QPainter(&hoja).drawImage(hoja.rect().center() - lamina.rect().center(), lamina);
     dueña.invalida(pixeles);
