@@ -1,9 +1,9 @@
 // What a program owes to the desktop it runs on.
 
 #include "tests/real/usuario.h"
+#include "tests/support/banco.h"
 
 #include <csignal>
-#include <gtest/gtest.h>
 
 namespace zempa {
 namespace {
@@ -48,7 +48,7 @@ TEST(escritorio, solo_corre_un_programa_y_una_caida_no_deja_el_cerrojo)
 TEST(escritorio, una_señal_de_fin_guarda_los_resultados_y_limpia)
 {
     usuario u(zempa0(), vga);
-    const QStringList de_fabrica = u.carpeta.entryList(QDir::Files | QDir::Hidden);
+    const QStringList de_fabrica = u.ficheros();
     u.arranca();
     graba_en_cambio(u);
     acierta_en_cambio(u);
@@ -59,7 +59,7 @@ TEST(escritorio, una_señal_de_fin_guarda_los_resultados_y_limpia)
     u.en_marcha->envia(SIGTERM);
     EXPECT_EQ(u.espera_fin(), 0);
     EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
-    EXPECT_EQ(QDir(u.carpeta.path()).entryList(QDir::Files | QDir::Hidden), de_fabrica);
+    EXPECT_EQ(u.ficheros(), de_fabrica);
 }
 
 TEST(escritorio, se_oyen_los_sonidos_y_la_musica)

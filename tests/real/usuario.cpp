@@ -102,6 +102,26 @@ void usuario::carga_plantilla()
     pantalla.espera_ventana(titulo_plantilla());
 }
 
+// The editor has the technician window's caption.
+QRect usuario::edita()
+{
+    boton_tecnico(3);
+    QRect editor;
+    espera_a("the editor", [&] { return (editor = pantalla.espera_ventana(titulo_plantilla())) != tecnico; });
+    return editor;
+}
+
+void usuario::espera_tecnico()
+{
+    espera_a("the technician window", [&] { return pantalla.espera_ventana(titulo_plantilla()) == tecnico; });
+}
+
+QRect usuario::abre_resumen()
+{
+    pantalla.clic(centro_de(casilla::fila::superior, 2));
+    return pantalla.espera_ventana(" ");
+}
+
 void usuario::empieza()
 {
     pantalla.clic(centro_de(casilla::fila::inferior, 2));

@@ -30,6 +30,11 @@ public:
     /// From the sub-menu, CONFIGURAR and CARGAR with the child's file; the technician window stays open.
     void carga_plantilla();
     void boton_tecnico(int indice);
+    /// EDITAR; returns the editor's area.
+    QRect edita();
+    void espera_tecnico();
+    /// From the sub-menu; returns the summary's area.
+    QRect abre_resumen();
     void empieza();
     /// Esc, and back to the main window.
     void sale();
@@ -42,6 +47,7 @@ public:
     QPoint boton_barra(int numero, int total) const;
     /// A point of the activity window, in pixels.
     QPoint en(QPointF twips) const;
+    QStringList ficheros() const { return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden); }
     QString titulo_plantilla() const;
     QString titulo_actividad() const { return datos.catalogo.at(elegida - 1).titulo; }
 
