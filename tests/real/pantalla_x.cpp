@@ -102,7 +102,9 @@ pantalla_x::pantalla_x(QSize medida) : medida(medida)
     x = std::make_unique<conexion>(entorno.value("DISPLAY"));
 
     const QString listo = casa.filePath("gestor_listo");
-    gestor.emplace("openbox", QStringList{"--startup", "touch " + listo}, entorno);
+    gestor.emplace("openbox",
+                   QStringList{"--config-file", ZEMPA_AJUSTES_GESTOR, "--startup", "touch " + listo},
+                   entorno);
 
     const QString enchufe = casa.filePath("sonido");
     entorno.insert("PULSE_SERVER", "unix:" + enchufe);
@@ -159,11 +161,12 @@ void pantalla_x::clic(QPoint punto)
 void pantalla_x::tecla(const QString& nombre)
 {
     // Qt takes a key that goes down within 10 ms of its last release for a held key repeating.
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_until(ultima_tecla + 20ms);
     const KeyCode codigo = XKeysymToKeycode(*x, XStringToKeysym(nombre.toLatin1()));
     XTestFakeKeyEvent(*x, codigo, True, 0);
     XTestFakeKeyEvent(*x, codigo, False, 0);
     XSync(*x, False);
+    ultima_tecla = cronometro::now();
 }
 
 void pantalla_x::escribe(const QString& texto)

@@ -72,6 +72,7 @@ private:
     std::optional<proceso> servidor_x;
     std::optional<proceso> gestor;
     std::unique_ptr<conexion> x;
+    cronometro::time_point ultima_tecla;
 };
 
 } // namespace zempa

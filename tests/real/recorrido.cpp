@@ -156,8 +156,10 @@ TEST(recorrido, juegos)
 }
 
 /// Where, across the chart, something strongly coloured stands: 0 at the left edge, 1 at the right.
-std::optional<double> lugar_de_la_barra(const QImage& renglon)
+std::optional<double> lugar_de_la_barra(const QImage& fila)
 {
+    // Averaged, so that the coloured fringes of text do not count.
+    const QImage renglon = fila.scaled(50, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int x = 0; x < renglon.width(); ++x)
         if (renglon.pixelColor(x, 0).hsvSaturation() > 128)
             return 1.0 * x / renglon.width();
