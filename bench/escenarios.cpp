@@ -1,0 +1,401 @@
+// What is measured. Points are in twips of a 16000 × 9000 window.
+
+#include "bench/sondas.h"
+#include "tests/real/usuario.h"
+
+#include <future>
+#include <iostream>
+#include <thread>
+
+namespace zempa {
+namespace {
+
+using std::this_thread::sleep_for;
+
+constexpr QSize alta_definicion{1920, 1080};
+constexpr QPoint centro{960, 540};
+constexpr int veces = 20;
+constexpr double demora_aplicar = 1500;
+
+struct {
+    double arranque = 0;
+    double clic = 0;
+    double memoria = 0;
+} suelo;
+
+vara de_clic(double limite = 16)
+{
+    return {"ms", limite, suelo.clic};
+}
+
+/// A program at the sub-menu of an activity, with the child's file loaded.
+struct consulta : usuario {
+    consulta(const programa& tablas, int actividad, const std::map<QString, int>& ajustes = {},
+             int sesiones_mas = 0)
+        : usuario(tablas, alta_definicion)
+    {
+        ajusta(actividad, ajustes);
+        if (sesiones_mas > 0)
+            con_tabla(actividad, [&](sesiones filas) {
+                for (int i = 0; i < sesiones_mas; ++i) {
+                    filas.añade();
+                    filas.guarda_sesion(i + 2, {{1, {i % 20, 20}}});
+                }
+            });
+        arranca();
+        elige(actividad);
+        if (datos.plantillas) {
+            carga_plantilla();
+            sale();
+        }
+        reposa(pantalla);
+    }
+
+    consulta& en_juego()
+    {
+        empieza();
+        reposa(pantalla);
+        return *this;
+    }
+
+    double clic_a_pixel(QPointF punto) { return hasta_dibujo(pantalla, prepara_clic(pantalla, en(punto))); }
+
+    double tecla_a_pixel(const QString& nombre)
+    {
+        reposa(pantalla);
+        return hasta_dibujo(pantalla, [&] { pantalla.tecla(nombre); });
+    }
+
+    accion prepara_aplicar(int boton, int total)
+    {
+        pantalla.tecla("F1");
+        return prepara_clic(pantalla, boton_barra(boton, total));
+    }
+
+    /// The time that the trial after APLICAR takes beyond its fixed delay.
+    double ensayo_tras_aplicar(int boton, int total)
+    {
+        const accion aplica = prepara_aplicar(boton, total);
+        return hasta_dibujo(pantalla,
+                            [&] {
+                                aplica();
+                                sleep_for(1s);
+                                pantalla.vigila();
+                            }) -
+               demora_aplicar;
+    }
+
+    void informa_memoria(const QString& que, double limite)
+    {
+        informa(que, {memoria_residente(*en_marcha)}, {"MB", limite, suelo.memoria});
+    }
+
+    /// Two hundred trials brought by F2, with the memory half way and at the end.
+    void informa_ensayos(const QString& que)
+    {
+        muestras tiempos;
+        for (const int total : {100, 200}) {
+            while (std::ssize(tiempos) < total)
+                tiempos.push_back(tecla_a_pixel("F2"));
+            informa_memoria(QString("%1, resident after %2 trials").arg(que).arg(total), 100);
+        }
+        informa(que + ", new trial of nine", tiempos, de_clic(50));
+    }
+
+    /// The button is held; each move must bring a drawing.
+    muestras arrastra(QPoint desde)
+    {
+        return repite(100, [&, paso = 0]() mutable {
+            reposa(pantalla, 10ms);
+            return hasta_dibujo(pantalla, [&] { pantalla.mueve(desde + QPoint(++paso % 10 * 3, 0)); });
+        });
+    }
+};
+
+void mide_suelo()
+{
+    pantalla_x pantalla(alta_definicion);
+    std::optional<proceso> desnuda;
+    const muestras arranques = repite(veces, [&] {
+        desnuda.reset();
+        reposa(pantalla);
+        return hasta_dibujo(
+            pantalla, [&] { desnuda.emplace(ZEMPA_VENTANA_DESNUDA, QStringList(), pantalla.entorno); },
+            [&] { return pantalla.pixel(centro) == qRgb(0, 0, 255); });
+    });
+    const muestras clics =
+        repite(veces, [&] { return hasta_dibujo(pantalla, prepara_clic(pantalla, centro)); });
+    suelo = {percentil(arranques, 50), percentil(clics, 50), memoria_residente(*desnuda)};
+    informa("bare window, start to first frame", arranques, {});
+    informa("bare window, click to pixel", clics, {});
+    informa("bare window, resident", {suelo.memoria}, {"MB"});
+}
+
+void mide_arranque()
+{
+    for (const auto tablas : {zempa0, zempa1, zempa2, zempa3, juegos}) {
+        usuario u(tablas(), alta_definicion);
+        const auto con_color = [&] {
+            return QColor(u.pantalla.pixel(centro + QPoint(-400, 330))).saturation() > 100;
+        };
+        const muestras tiempos = repite(veces, [&] {
+            u.en_marcha.reset();
+            reposa(u.pantalla);
+            return hasta_dibujo(
+                u.pantalla, [&] { u.lanza(); }, con_color);
+        });
+        informa(u.datos.nombre + ", start to splash", tiempos, {"ms", 2 * suelo.arranque, suelo.arranque});
+    }
+}
+
+void mide_empezar()
+{
+    const std::map<QString, int> nueve{{"estimulos", 9}};
+    const std::tuple<programa, int, std::map<QString, int>> casos[] = {
+        {zempa0(), 9, {{"estimulos", 108}}},
+        {zempa1(), 5, {{"estimulos", 9}, {"detalle", 2}}},
+        {zempa2(), 4, nueve},
+        {zempa3(), 1, nueve},
+        {juegos(), 4, {}}};
+    for (const auto& [tablas, actividad, ajustes] : casos) {
+        consulta c(tablas, actividad, ajustes);
+        const muestras tiempos = repite(veces, [&] {
+            const double tiempo =
+                hasta_reposo(c.pantalla, prepara_clic(c.pantalla, c.centro_de(casilla::fila::inferior, 2)));
+            c.sale();
+            return tiempo;
+        });
+        informa(tablas.nombre + ", EMPEZAR to first trial", tiempos, {"ms", 200});
+    }
+}
+
+void mide_dialogos()
+{
+    consulta c(zempa0(), 3, {}, 999);
+    const auto abre_y_cierra = [&](QPoint boton) {
+        return repite(veces, [&] {
+            const double tiempo = hasta_reposo(c.pantalla, prepara_clic(c.pantalla, boton));
+            c.pantalla.tecla("Escape");
+            reposa(c.pantalla, 250ms);
+            return tiempo;
+        });
+    };
+    informa("summary opens, 1000 sessions", abre_y_cierra(c.centro_de(casilla::fila::superior, 2)),
+            {"ms", 200});
+    c.pantalla.clic(c.centro_de(casilla::fila::superior, 0));
+    const QRect tecnico = c.pantalla.espera_ventana(c.titulo_plantilla());
+    informa("editor opens, 1000 sessions", abre_y_cierra(tecnico.center() + QPoint(tecnico.width() / 12, 0)),
+            {"ms", 200});
+}
+
+muestras desvios_de_exposicion(int nivel, double nominal)
+{
+    consulta c(zempa0(), 4, {{"dificultad", nivel}, {"estimulos", 4}});
+    c.empieza();
+    sleep_for(700ms);
+    return repite(veces, [&] {
+        c.pantalla.vigila();
+        const auto encendida = proximo_dibujo(c.pantalla);
+        const double desvio = std::abs(entre(encendida, proximo_dibujo(c.pantalla)) - nominal);
+        c.pantalla.clic({50, 50});
+        c.pantalla.mueve(centro);
+        sleep_for(2200ms); // Past the pause and the new frames, short of the next light.
+        return desvio;
+    });
+}
+
+/// Mostly waiting, so the six levels run side by side.
+void mide_exposiciones()
+{
+    constexpr std::array nominales{5000, 2000, 1000, 500, 200, 20};
+    std::vector<std::future<muestras>> niveles;
+    for (int nivel = 1; const int nominal : nominales)
+        niveles.push_back(std::async(std::launch::async, desvios_de_exposicion, nivel++, nominal));
+    for (size_t i = 0; i < niveles.size(); ++i)
+        informa(QString("localiza_general, error of the %1 ms exposure").arg(nominales[i]), niveles[i].get(),
+                {"ms", 2});
+}
+
+void mide_transiciones()
+{
+    constexpr int efectos = 93;
+    consulta c(zempa0(), 1);
+    c.en_juego();
+    muestras primeros;
+    const muestras periodos = repite(efectos, [&] {
+        primeros.push_back(c.clic_a_pixel({8000, 4500}));
+        std::vector<cronometro::time_point> cuadros;
+        while (const auto visto = c.pantalla.proximo_fotograma(100ms))
+            if (visto->zona.width() == alta_definicion.width())
+                cuadros.push_back(visto->cuando);
+        return entre(cuadros.front(), cuadros.back()) / static_cast<double>(cuadros.size() - 1);
+    });
+    informa("conciencia, click to first frame of each effect", primeros, de_clic());
+    informa("conciencia, frame period of each full-screen effect", periodos, {"ms", 1000.0 / 60});
+}
+
+void mide_zempa0()
+{
+    mide_transiciones();
+
+    consulta fijacion(zempa0(), 2);
+    fijacion.en_juego();
+    informa("fijacion, click to pixel",
+            repite(veces,
+                   [&] {
+                       return fijacion.clic_a_pixel({8000, 4500});
+                   }),
+            de_clic());
+
+    const auto grabadora = fijacion.pantalla.escucha();
+    const muestras sonidos = repite(veces, [&] {
+        const accion clic = prepara_clic(fijacion.pantalla, centro);
+        for (auto ruido = cronometro::now(); cronometro::now() - ruido < 600ms;)
+            if (pantalla_x::suena(*grabadora))
+                ruido = cronometro::now();
+        const auto inicio = cronometro::now();
+        clic();
+        while (!pantalla_x::suena(*grabadora) && cronometro::now() - inicio < 5s) {
+        }
+        return entre(inicio, cronometro::now());
+    });
+    informa("fijacion, click to first sound sample", sonidos, {"ms", 50});
+
+    sleep_for(3s);
+    const double gastado = tiempo_de_cpu(*fijacion.en_marcha);
+    sleep_for(5s);
+    informa("fijacion, CPU in 5 s of waiting", {tiempo_de_cpu(*fijacion.en_marcha) - gastado}, {"ms", 1});
+
+    consulta empareja(zempa0(), 9, {{"estimulos", 108}, {"dificultad", 4}});
+    empareja.en_juego();
+    informa("empareja_nuevo, trial of 108 shapes",
+            repite(veces, [&] { return empareja.ensayo_tras_aplicar(7, 8); }), de_clic(33));
+}
+
+void mide_zempa1()
+{
+    consulta fotos(zempa1(), 5, {{"estimulos", 9}, {"detalle", 2}, {"categorias", 4}});
+    fotos.en_juego().informa_ensayos("categorizaciones with photos");
+    const muestras marcas = repite(veces, [&] {
+        fotos.tecla_a_pixel("F2");
+        return fotos.clic_a_pixel({8000, 4500});
+    });
+    informa("categorizaciones, click to mark", marcas, de_clic());
+
+    consulta gemelas(zempa1(), 4, {{"estimulos", 9}});
+    gemelas.en_juego();
+    informa("semejanzas, new trial of nine",
+            repite(veces, [&] { return hasta_reposo(gemelas.pantalla, gemelas.prepara_aplicar(7, 8)); }),
+            de_clic(50));
+}
+
+void mide_zempa2()
+{
+    consulta(zempa2(), 4, {{"estimulos", 9}, {"ruido", 2}, {"categorias", 4}})
+        .en_juego()
+        .informa_ensayos("expresiones in grey");
+    for (int ruido = 1; ruido <= 6; ++ruido) {
+        consulta c(zempa2(), 3, {{"estimulos", 9}, {"ruido", ruido}, {"categorias", 4}});
+        c.en_juego();
+        informa(QString("simbolos, new trial of nine in colour mode %1").arg(ruido),
+                repite(10, [&] { return c.ensayo_tras_aplicar(9, 10); }), de_clic(50));
+    }
+}
+
+void mide_zempa3()
+{
+    consulta giros(zempa3(), 1);
+    giros.en_juego();
+    sleep_for(5s);
+    giros.informa_memoria("puzle_nuevo, resident with music", 125);
+    giros.clic_a_pixel({8000, 4500});
+    informa("puzle_nuevo, turn", repite(veces, [&] { return giros.clic_a_pixel({6000, 2500}); }), de_clic());
+
+    consulta cambios(zempa3(), 1, {{"dificultad", 2}});
+    cambios.en_juego().clic_a_pixel({8000, 4500});
+    const muestras trueques = repite(veces, [&] {
+        cambios.clic_a_pixel({6000, 2500});
+        return cambios.clic_a_pixel({10000, 6500});
+    });
+    informa("puzle_nuevo, swap", trueques, de_clic());
+
+    consulta simetria(zempa3(), 2);
+    simetria.en_juego();
+    informa("simetria, turn", repite(veces, [&] { return simetria.clic_a_pixel({12000, 4500}); }), de_clic());
+    simetria.informa_memoria("simetria, resident", 100);
+
+    consulta dibujo(zempa3(), 3);
+    dibujo.en_juego();
+    for (int i = 0; i < 25; ++i)
+        dibujo.pantalla.clic({50, 50});
+    prepara_clic(dibujo.pantalla, centro);
+    informa("dibujo, widest dot", dibujo.arrastra(centro), de_clic());
+    constexpr int movimientos = 3000;
+    const double total = hasta_reposo(dibujo.pantalla, [&] {
+        auto turno = cronometro::now();
+        for (int i = 0; i < movimientos; ++i) {
+            std::this_thread::sleep_until(turno += 1ms);
+            dibujo.pantalla.mueve({460 + std::abs(i % 1000 - 500) * 2, 540});
+        }
+        dibujo.pantalla.vigila();
+        dibujo.pantalla.mueve(centro);
+    });
+    informa("dibujo, lag after 3 s of 1000 widest dots a second", {total - movimientos}, de_clic());
+    dibujo.informa_memoria("dibujo, resident", 100);
+}
+
+void mide_juegos()
+{
+    consulta laberinto(juegos(), 2);
+    laberinto.en_juego();
+    sleep_for(2500ms);
+    // The creature under the block starts in one of two places.
+    const QPoint arriba = laberinto.en({5750, 6550});
+    const QPoint bicho =
+        laberinto.pantalla.pixel(arriba) != qRgb(224, 224, 224) ? arriba : laberinto.en({5750, 8500});
+    prepara_clic(laberinto.pantalla, bicho);
+    informa("laberintos, creature follows the pointer", laberinto.arrastra(bicho), de_clic());
+
+    consulta marcianos(juegos(), 4);
+    marcianos.en_juego();
+    const auto agarra = [&] {
+        // A step redraws the martian's last place and its new one.
+        reposa(marcianos.pantalla);
+        prepara_clic(marcianos.pantalla, marcianos.pantalla.proximo_fotograma(5s).value().zona.center());
+        marcianos.pantalla.mueve(centro);
+        reposa(marcianos.pantalla);
+    };
+    agarra();
+    informa("marcianos, martian follows the pointer", marcianos.arrastra(centro), de_clic());
+    const muestras escenas = repite(veces, [&] {
+        const double tiempo = hasta_reposo(marcianos.pantalla, [&] { marcianos.pantalla.mueve({140, 140}); });
+        marcianos.pantalla.suelta();
+        agarra();
+        return tiempo;
+    });
+    informa("marcianos, new scene", escenas, de_clic(100));
+    marcianos.informa_memoria("marcianos, resident with music", 125);
+}
+
+} // namespace
+} // namespace zempa
+
+int main(int argc, char** argv)
+try {
+    using namespace zempa;
+    const QStringList pedidos(argv + 1, argv + argc);
+    const std::pair<const char*, void (*)()> grupos[] = {
+        {"arranque", mide_arranque}, {"empezar", mide_empezar},
+        {"dialogos", mide_dialogos}, {"exposiciones", mide_exposiciones},
+        {"zempa0", mide_zempa0},     {"zempa1", mide_zempa1},
+        {"zempa2", mide_zempa2},     {"zempa3", mide_zempa3},
+        {"juegos", mide_juegos}};
+    imprime_cabecera();
+    mide_suelo();
+    for (const auto& [nombre, mide] : grupos)
+        if (pedidos.isEmpty() || pedidos.contains(nombre))
+            mide();
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}
