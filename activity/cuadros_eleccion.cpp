@@ -1,5 +1,6 @@
 #include "activity/cuadros_eleccion.h"
 
+#include "activity/aspa.h"
 #include "activity/disposicion.h"
 
 #include <QLocale>
@@ -11,8 +12,6 @@ namespace {
 constexpr marco_imagen marco_fino{1, qRgb(255, 0, 0)};
 constexpr marco_imagen marco_seleccion{10, color_blanco};
 constexpr int ancho_marco_modelo = 2;
-constexpr twips grosor_aspa = 50 * twips_por_pixel;
-constexpr QRgb color_aspa = qRgb(0, 255, 0);
 
 } // namespace
 
@@ -91,9 +90,7 @@ void cuadros_eleccion::borra_marcos()
 
 void cuadros_eleccion::marca_error(int i)
 {
-    control_imagen& imagen = diana.at(i);
-    const double grosor = grosor_aspa / imagen.rect.width();
-    imagen.trazos = {{{0, 0, 1, 1}, grosor, color_aspa}, {{1, 0, 0, 1}, grosor, color_aspa}};
+    tacha(diana.at(i));
 }
 
 void cuadros_eleccion::selecciona_o_amplia(int i)

@@ -1,5 +1,6 @@
 #include "spatial/simetria.h"
 
+#include "activity/aspa.h"
 #include "spatial/repertorio.h"
 
 #include <array>
@@ -20,7 +21,6 @@ const std::array<coleccion, 2> tabla_imagenes{{
 
 constexpr twips separacion = 300;
 constexpr twips grueso_eje = 250;
-constexpr twips grueso_cruz = 50 * twips_por_pixel;
 
 /// One step round the eight ways in which a square can lie: the mirror changes every four quarter turns.
 void transforma_mitad(aspecto_imagen& mitad)
@@ -116,16 +116,8 @@ void simetria::responde()
         return;
     }
     if (feedback)
-        marca_error();
+        tacha(mitad);
     restaurar_modelo = true;
-}
-
-void simetria::marca_error()
-{
-    constexpr QRgb verde = qRgb(0, 255, 0);
-    // On a small half the full width would make a green square of it.
-    const double grueso = std::min(grueso_cruz / mitad.rect.width(), 0.25);
-    mitad.trazos = {{{0, 0, 1, 1}, grueso, verde}, {{1, 0, 0, 1}, grueso, verde}};
 }
 
 } // namespace zempa

@@ -19,7 +19,6 @@ private:
     void coloca_imagen();
     void pulsa_mitad();
     void responde();
-    void marca_error();
 
     int tamaño;
     bool horizontal; ///< The halves go side by side, from the next presentation.
