@@ -141,6 +141,8 @@ QImage retoca(QImage imagen, const paso& p)
         return con_viñeta(imagen);
     if (p.nombre == "halo")
         return con_halo(imagen, p.color(0), p.numero(1, 1) * uno_por_ciento);
+    if (p.nombre == "trim")
+        return con_borde_limado(imagen, p.numero(0, 1) * uno_por_ciento);
     if (p.nombre == "trace")
         return calco(imagen, p.numero(0, 1.5) * uno_por_ciento, p.numero(1, 40),
                      p.numero(2, 4) * uno_por_ciento);

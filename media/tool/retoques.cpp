@@ -163,6 +163,21 @@ QImage con_halo(const QImage& imagen, QColor color, double grosor)
     return resultado;
 }
 
+QImage con_borde_limado(QImage imagen, double radio)
+{
+    // Shrinking and enlarging blurs the outline; cutting well inside the blur rounds its steps and drops its
+    // rim.
+    constexpr int opacidad_minima = 190;
+    const QImage borrosa =
+        imagen.scaled(imagen.size() / radio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(imagen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qAlpha(pixel(borrosa, x, y)) < opacidad_minima)
+                imagen.setPixel(x, y, 0);
+    return imagen;
+}
+
 QImage calco(const QImage& imagen, double grosor, int umbral, double minimo)
 {
     const auto puntos = bordes(imagen, [=](QRgb a, QRgb b) {

@@ -21,6 +21,9 @@ QImage con_viñeta(QImage imagen);
 // A border around the figure.
 QImage con_halo(const QImage& imagen, QColor color, double grosor);
 
+// Files about that many pixels off the edge of a cut-out.
+QImage con_borde_limado(QImage imagen, double radio);
+
 // Black lines on white along the edges between colours that differ by `umbral` (of 255) or more.
 // Marks shorter than `minimo` are dropped.
 QImage calco(const QImage& imagen, double grosor, int umbral, double minimo);
