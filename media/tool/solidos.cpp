@@ -18,7 +18,7 @@ constexpr float campo = 14;
 constexpr float inclinacion = 26;
 constexpr float grosor_arista = 14; // pixels
 // The darkest face must still show on black when only its luminance is kept, and in blue.
-constexpr float luz_ambiente = 0.6f;
+constexpr float luz_ambiente = 0.68f;
 
 float escalar(vector3 a, vector3 b)
 {
