@@ -122,10 +122,12 @@ bool control_forma::renueva()
     return std::exchange(en_curso->avanzada, false) || cambiado;
 }
 
-QImage control_forma::retrato(const std::optional<aspecto_forma>& aspecto, QSize pixeles) const
+QImage control_forma::retrato(const std::optional<aspecto_forma>& aspecto, QSize pixeles,
+                              std::vector<QRgb>& memoria) const
 {
-    QImage imagen(pixeles, QImage::Format_ARGB32_Premultiplied);
-    imagen.fill(Qt::transparent);
+    memoria.assign(static_cast<size_t>(pixeles.width()) * pixeles.height(), qRgba(0, 0, 0, 0));
+    QImage imagen(reinterpret_cast<uchar*>(memoria.data()), pixeles.width(), pixeles.height(),
+                  QImage::Format_ARGB32_Premultiplied);
     if (aspecto) {
         QPainter pintor(&imagen);
         pintor.setRenderHint(QPainter::Antialiasing);
@@ -141,8 +143,8 @@ void control_forma::pinta(QPainter& pintor, const QRect& pixeles)
         return;
     }
     if (en_curso->destino.size() != pixeles.size()) {
-        en_curso->cuadro = retrato(en_curso->origen, pixeles.size());
-        en_curso->destino = retrato(ultimo, pixeles.size());
+        en_curso->cuadro = retrato(en_curso->origen, pixeles.size(), reserva[0]);
+        en_curso->destino = retrato(ultimo, pixeles.size(), reserva[1]);
     }
     // The frame is the one that will be seen next, so even the first shows some of the change.
     const instante pasado = dueña.tiempo.ahora() - en_curso->inicio + periodo_fotograma / 2;

@@ -3,6 +3,8 @@
 #include "platform/escena.h"
 #include "platform/transiciones.h"
 
+#include <array>
+
 namespace zempa {
 
 enum class figura { rectangulo, cuadrado, circulo, triangulo, estrella };
@@ -37,17 +39,20 @@ private:
         std::function<void()> al_terminar;
         std::optional<aspecto_forma> origen;
         bool avanzada = true;
-        QImage cuadro, destino; ///< Made at the first painting.
+        QImage cuadro, destino; ///< Made at the first painting, over `reserva`.
     };
 
     bool renueva() override;
     void pinta(QPainter& pintor, const QRect& pixeles) override;
     void avanza();
-    QImage retrato(const std::optional<aspecto_forma>& aspecto, QSize pixeles) const;
+    QImage retrato(const std::optional<aspecto_forma>& aspecto, QSize pixeles,
+                   std::vector<QRgb>& memoria) const;
 
     aspecto_forma ultimo;
     QRectF ultimo_rect;
     std::optional<transicion> en_curso;
+    /// It outlasts a transition: fresh memory for a full screen would delay the first frame by 30 ms.
+    std::array<std::vector<QRgb>, 2> reserva;
     temporizador fotograma;
 };
 

@@ -8,7 +8,8 @@ reloj_qt::reloj_qt()
     despertador.setSingleShot(true);
     despertador.setTimerType(Qt::PreciseTimer);
     despertador.callOnTimeout([this] {
-        da_tic();
+        if (falta() == 0ms)
+            da_tic();
         cola_cambiada();
     });
 }
@@ -22,13 +23,19 @@ void reloj_qt::retiene(const std::function<void()>& dialogo)
     cola_cambiada();
 }
 
+milisegundos reloj_qt::falta() const
+{
+    return std::max(0ms, std::chrono::floor<milisegundos>(proximo_tic().value_or(instante::max()) - ahora()));
+}
+
 void reloj_qt::cola_cambiada()
 {
-    const auto proximo = proximo_tic();
-    if (proximo && retenciones == 0)
-        despertador.start(std::max(0ms, std::chrono::floor<milisegundos>(*proximo - ahora())));
-    else
+    if (!proximo_tic() || retenciones > 0) {
         despertador.stop();
+        return;
+    }
+    // The system stretches a long sleep by a thousandth or more, so wake early and sleep the rest.
+    despertador.start(falta() - falta() / 64);
 }
 
 } // namespace zempa

@@ -19,6 +19,7 @@ public:
     void retiene(const std::function<void()>& dialogo);
 
 private:
+    milisegundos falta() const;
     void cola_cambiada() override;
 
     QElapsedTimer marcha;
