@@ -132,9 +132,11 @@ void menu_principal::muestra_resumen()
 bool menu_principal::configura()
 {
     submenu.muestra(false);
+    titulo.rect.moveTop(0); // The technician window would cover the name of the activity that it edits.
     confirma();
     tecnico ventana_tecnico(estado, tabla_llamada(elegida->nombre_tabla));
     sistema.mesa.muestra(ventana_tecnico);
+    al_redimensionar();
     submenu.muestra(true);
     confirma();
     return !ventana_tecnico.nuevo_imposible();
