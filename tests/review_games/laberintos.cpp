@@ -69,6 +69,21 @@ TEST_F(laberinto, la_salida_mira_un_paso_adelante_con_72_twips_de_tolerancia)
     EXPECT_THAT(sonidos(), ElementsAre("bebecer", "bebecer"));
 }
 
+TEST_F(laberinto, un_arrastre_lento_llega_a_la_salida_con_los_tres_tamanos)
+{
+    for (int tamaño = 1; tamaño <= 3; ++tamaño) {
+        espera_bichos();
+        const QPointF meta = imagenes().front()->rect.topLeft();
+        lleva(0, meta + QPointF(0, 1500));
+        for (int pixel = 0; pixel < 100 && bichos[0]->visible; ++pixel)
+            mueve(bichos[0]->rect.center() - QPointF(0, twips_por_pixel));
+        EXPECT_THAT(sonidos(), ElementsAre("bebecer")) << "size " << tamaño;
+        suelta_ahi();
+        con_barra({"TAMAÑO", "APLICAR"});
+        espera(1500ms);
+    }
+}
+
 TEST_F(laberinto, soltar_el_ultimo_bicho_construye_otro_con_los_ajustes_de_la_barra)
 {
     espera_bichos();
