@@ -46,7 +46,11 @@ private:
     double y_de(double valor) const { return frente.bottom() - frente.height() * valor / tope; }
     QString cifra(double valor) const
     {
-        return QString::number(qRound(valor)) + (datos.porcentaje ? " %" : "");
+        if (!datos.porcentaje)
+            return QString::number(qRound(valor));
+        // Rounding must not turn "almost all" into "all", nor "a few" into "none".
+        return QString("%1 %").arg(valor > 0 && valor < 100 ? std::clamp(qRound(valor), 1, 99)
+                                                            : qRound(valor));
     }
     void pon_letra(int tamaño, QRgb color, bool negrita = false);
     double ancho_de(const QString& texto) const { return pintor.fontMetrics().horizontalAdvance(texto); }

@@ -11,7 +11,8 @@ namespace zempa {
 
 namespace {
 
-constexpr auto paciencia = 1000ms;
+constexpr auto espera_servidor = 4000ms;
+constexpr auto espera_cierre = 1000ms;
 constexpr auto periodo_alimentacion = 5ms;
 constexpr auto reserva = 46ms;
 /// Silence after a sound, so that its end has left the device before the stream is closed.
@@ -101,7 +102,7 @@ altavoz_qt::~altavoz_qt()
 {
     hilo.quit();
     // The speaker goes last, when all is saved; a thread stuck in the sound server cannot be joined.
-    if (!hilo.wait(QDeadlineTimer(paciencia)))
+    if (!hilo.wait(QDeadlineTimer(espera_cierre)))
         std::_Exit(EXIT_SUCCESS);
 }
 
@@ -111,7 +112,7 @@ bool altavoz_qt::hay_salida()
     auto futuro = respuesta->get_future();
     QMetaObject::invokeMethod(
         motor, [respuesta] { respuesta->set_value(!QMediaDevices::audioOutputs().isEmpty()); });
-    return futuro.wait_for(paciencia) == std::future_status::ready && futuro.get();
+    return futuro.wait_for(espera_servidor) == std::future_status::ready && futuro.get();
 }
 
 void altavoz_qt::toca(const pista& sonido)
