@@ -55,7 +55,7 @@ lamina eleccion_objeto::contorno(const QString& objeto)
 {
     lamina imagen = lamina::dibujo(objeto + "_off");
     // Only the black lines, at entry 0, show: the shading goes with the ground.
-    imagen.fuente.colores = paleta(256, qRgba(0, 0, 0, 0));
+    imagen.fuente.colores = paleta_lisa(qRgba(0, 0, 0, 0));
     imagen.fuente.colores[0] = gris_modelo;
     return imagen;
 }
@@ -63,7 +63,7 @@ lamina eleccion_objeto::contorno(const QString& objeto)
 lamina eleccion_objeto::silueta(const QString& objeto)
 {
     lamina imagen = lamina::dibujo(objeto + "_on");
-    imagen.fuente.colores = paleta(256, gris_modelo);
+    imagen.fuente.colores = paleta_lisa(gris_modelo);
     return imagen;
 }
 

@@ -26,8 +26,8 @@ int distancia(QRgb a, QRgb b)
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-/// Clears every small block that is all of the key colour, and returns the pixels on the rim of such areas.
-std::vector<QPoint> borra_zonas_lisas(QImage& imagen, QRgb clave)
+/// Clears every small block that is all of the key colour.
+void borra_zonas_lisas(QImage& imagen, QRgb clave)
 {
     constexpr int lado = 4;
     constexpr int tolerancia = 3;
@@ -45,7 +45,14 @@ std::vector<QPoint> borra_zonas_lisas(QImage& imagen, QRgb clave)
         for (int x = 0; x < ancho; x += lado)
             if (recorre(x, y, [&](QRgb p) { return p == clave || distancia(p, clave) <= tolerancia; }))
                 recorre(x, y, [](QRgb& p) { return (p = 0) == 0; });
+}
 
+/// The cleared pixels that touch others that are not.
+std::vector<QPoint> orilla_de(QImage& imagen)
+{
+    const auto pixeles = pixeles_de(imagen);
+    const int ancho = imagen.width();
+    const int alto = imagen.height();
     std::vector<QPoint> orilla;
     for (int y = 0; y < alto; ++y)
         for (int x = 0, i = y * ancho; x < ancho; ++x, ++i)
@@ -73,7 +80,8 @@ void borra_fondo_ruidoso(QImage& imagen, QRgb clave)
 {
     constexpr int alcance = 32;
     constexpr int ruido = 16;
-    std::vector<QPoint> orilla = borra_zonas_lisas(imagen, clave);
+    borra_zonas_lisas(imagen, clave);
+    std::vector<QPoint> orilla = orilla_de(imagen);
     std::vector<QPoint> mezclados;
     for (int vuelta = 0; vuelta < alcance; ++vuelta)
         borra_vecinos(imagen, std::exchange(orilla, {}), [&](QPoint lugar, QRgb color) {
@@ -114,6 +122,11 @@ void guarda_bmp(const QImage& imagen, const QString& ruta)
     if (!imagen.convertToFormat(QImage::Format_RGB32).save(&destino, "BMP"))
         throw fallo_de_fichero("guardar", ruta, "no hay memoria suficiente");
     escribe_fichero(ruta, destino.data());
+}
+
+paleta paleta_lisa(QRgb color)
+{
+    return paleta().fill(color, 256);
 }
 
 paleta paleta_rampa(QRgb maximo)

@@ -15,6 +15,7 @@ void guarda_bmp(const QImage& imagen, const QString& ruta);
 /// 256 colours that replace a picture's own: by index in an 8-bit picture, by brightness in any other.
 /// An entry may be transparent.
 using paleta = QList<QRgb>;
+paleta paleta_lisa(QRgb color);
 /// From black to that colour; white gives the grey scale.
 paleta paleta_rampa(QRgb maximo);
 

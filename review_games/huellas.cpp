@@ -16,7 +16,7 @@ const QStringList sonidos_fallo{"frenada", "ohoh", "toser"};
 paleta paleta_tras(int respuestas)
 {
     const int gris = grises[std::min<size_t>(respuestas / respuestas_por_gris, grises.size() - 1)];
-    return paleta(256, qRgb(gris, gris, gris));
+    return paleta_lisa(qRgb(gris, gris, gris));
 }
 
 } // namespace

@@ -80,7 +80,7 @@ void resumen::dibuja_grafico()
                         .en_relieve = en_relieve};
     for (const sesion& fila : filas) {
         const auto [aciertos, ensayos] = fila.cuentas.at(nivel_actual - 1);
-        datos_grafico::barra& barra = datos.barras.emplace_back(fila.numero);
+        datos_grafico::barra& barra = datos.barras.emplace_back(datos_grafico::barra{fila.numero});
         if (ensayos > 0)
             barra.valor = ver_porcentaje ? 100.0 * aciertos / ensayos : ensayos;
     }

@@ -74,7 +74,7 @@ std::vector<sesion> sesiones::lee(const QString& resto, const QVariantList& valo
         "SELECT " + nombres_de(forma) + " FROM " + forma.nombre + " WHERE sesion >= 1 " + resto;
     for (const QVariantList& fila : ejecuta("leer", consulta, valores)) {
         auto celda = fila.begin();
-        sesion& nueva = leidas.emplace_back(contador_de(*celda++));
+        sesion& nueva = leidas.emplace_back(sesion{contador_de(*celda++)});
         for (const columna& c : forma.columnas) {
             const auto valor = entero_de(*celda++);
             nueva.ajustes[c.nombre] = valor && c.admite(*valor) ? *valor : c.defecto;

@@ -91,7 +91,7 @@ QByteArray codifica_jpeg(const QImage& original)
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
-    const QByteArray bytes(reinterpret_cast<const char*>(datos), longitud);
+    QByteArray bytes(reinterpret_cast<const char*>(datos), longitud);
     std::free(datos);
     return bytes;
 }

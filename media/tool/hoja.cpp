@@ -71,7 +71,7 @@ QStringList escribe_hojas(const QString& conjunto, QColor fondo, const QString& 
         borrosas.push_back(a_escala(a_escala(imagen, detalle_borroso), lado_borroso));
     }
     const QString base = rutas::salida + "/sheets/" + conjunto;
-    const QStringList hojas{base + ".png", base + "-blurred.png"};
+    QStringList hojas{base + ".png", base + "-blurred.png"};
     escribe(hojas[0], codifica(compone(recetas, nitidas, fondo), "png"));
     escribe(hojas[1], codifica(compone(recetas, borrosas, fondo), "png"));
     return hojas;

@@ -74,7 +74,7 @@ std::vector<QPoint> sin_motas(const std::vector<QPoint>& puntos, QSize tamaño, 
             caja |= QRect(p, p);
         };
         visita(semilla);
-        for (size_t i = 0; i < trazo.size(); ++i)
+        for (size_t i = 0; i < trazo.size(); ++i) // NOLINT(modernize-loop-convert): it grows meanwhile.
             for (int vecino = 0; vecino < 9; ++vecino)
                 visita(trazo[i] + QPoint(vecino % 3 - 1, vecino / 3 - 1));
         if (std::max(caja.width(), caja.height()) >= minimo)

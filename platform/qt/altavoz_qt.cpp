@@ -68,7 +68,7 @@ private:
             para();
             return;
         }
-        QByteArray bloque(salida->bytesFree() / formato.bytesPerFrame() * formato.bytesPerFrame(), 0);
+        QByteArray bloque(formato.bytesForFrames(formato.framesForBytes(salida->bytesFree())), 0);
         if (bloque.isEmpty())
             return;
         if (musica) {

@@ -62,7 +62,8 @@ bool lanza_ajustes_pantalla()
                                {"LXQt", "lxqt-config-monitor"},
                                {"LXDE", "lxrandr"}};
     const QString en_uso = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    std::ranges::stable_partition(paneles, [&](const panel& p) { return en_uso.contains(p.escritorio); });
+    std::stable_partition(paneles.begin(), paneles.end(),
+                          [&](const panel& p) { return en_uso.contains(p.escritorio); });
     return std::ranges::any_of(paneles, [](const panel& p) {
         const QString ruta = QStandardPaths::findExecutable(p.orden);
         return !ruta.isEmpty() && QProcess::startDetached(ruta, p.argumentos);
