@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/escritorio.h"
+#include "platform/qt/cierre_bloqueado.h"
 #include "platform/qt/reloj_qt.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ private:
     QString titulo;
     /// Once started, it closes the window in front again and again, so that each ends in its own way.
     QTimer cierre;
+    cierre_bloqueado vigia{[this] { cierre.start(); }};
 };
 
 } // namespace zempa

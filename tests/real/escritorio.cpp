@@ -45,21 +45,27 @@ TEST(escritorio, solo_corre_un_programa_y_una_caida_no_deja_el_cerrojo)
     EXPECT_EQ(u.termina(), 0);
 }
 
-TEST(escritorio, una_señal_de_fin_guarda_los_resultados_y_limpia)
+TEST(escritorio, una_señal_de_fin_o_una_orden_de_cierre_guardan_los_resultados_y_limpian)
 {
-    usuario u(zempa0(), vga);
-    const QStringList de_fabrica = u.ficheros();
-    u.arranca();
-    graba_en_cambio(u);
-    acierta_en_cambio(u);
-    u.pantalla.tecla("F1");
-    u.pantalla.clic(u.boton_barra(7, 9));
-    u.pantalla.espera_ventana("Ayuda de ZEMPA");
+    for (const bool con_señal : {true, false}) {
+        SCOPED_TRACE(con_señal);
+        usuario u(zempa0(), vga);
+        const QStringList de_fabrica = u.ficheros();
+        u.arranca();
+        graba_en_cambio(u);
+        acierta_en_cambio(u);
+        u.pantalla.tecla("F1");
+        u.pantalla.clic(u.boton_barra(7, 9));
+        u.pantalla.espera_ventana("Ayuda de ZEMPA");
 
-    u.en_marcha->envia(SIGTERM);
-    EXPECT_EQ(u.espera_fin(), 0);
-    EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
-    EXPECT_EQ(u.ficheros(), de_fabrica);
+        if (con_señal)
+            u.en_marcha->envia(SIGTERM);
+        else
+            u.pantalla.pide_cierre(u.datos.titulo_ventana);
+        EXPECT_EQ(u.espera_fin(), 0);
+        EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
+        EXPECT_EQ(u.ficheros(), de_fabrica);
+    }
 }
 
 TEST(escritorio, se_oyen_los_sonidos_y_la_musica)

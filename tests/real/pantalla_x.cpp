@@ -76,6 +76,8 @@ struct pantalla_x::conexion {
                 static_cast<qsizetype>(elementos * (bits == 32 ? sizeof(long) : 1))};
     }
 
+    QString titulo(Window ventana) const { return QString::fromUtf8(propiedad(ventana, "_NET_WM_NAME")); }
+
     Window activa() const
     {
         const QByteArray valor = propiedad(raiz(), "_NET_ACTIVE_WINDOW");
@@ -124,13 +126,28 @@ QRect pantalla_x::espera_ventana(const QString& titulo)
     Window ventana = 0;
     espera_a("the window " + titulo, [&] {
         ventana = x->activa();
-        return ventana && QString::fromUtf8(x->propiedad(ventana, "_NET_WM_NAME")) == titulo;
+        return ventana && x->titulo(ventana) == titulo;
     });
     XWindowAttributes atributos{};
     XGetWindowAttributes(*x, ventana, &atributos);
     Window hija = 0;
     XTranslateCoordinates(*x, ventana, x->raiz(), 0, 0, &atributos.x, &atributos.y, &hija);
     return {atributos.x, atributos.y, atributos.width, atributos.height};
+}
+
+void pantalla_x::pide_cierre(const QString& titulo)
+{
+    const QByteArray lista = x->propiedad(x->raiz(), "_NET_CLIENT_LIST");
+    for (const Window ventana :
+         std::span(reinterpret_cast<const Window*>(lista.constData()), lista.size() / sizeof(Window))) {
+        XEvent orden{.xclient = {.type = ClientMessage,
+                                 .window = ventana,
+                                 .message_type = XInternAtom(*x, "_NET_CLOSE_WINDOW", False),
+                                 .format = 32}};
+        if (x->titulo(ventana) == titulo)
+            XSendEvent(*x, x->raiz(), False, SubstructureRedirectMask, &orden);
+    }
+    XFlush(*x);
 }
 
 void pantalla_x::mueve(QPoint punto)

@@ -44,6 +44,9 @@ public:
     /// Waits until a window with that title has the focus; returns its inner area.
     QRect espera_ventana(const QString& titulo);
 
+    /// As the task bar would, for the window with that title.
+    void pide_cierre(const QString& titulo);
+
     void mueve(QPoint punto);
     void pulsa();
     void suelta();
