@@ -1,9 +1,12 @@
 // Seeded random clicks, drags, keys and waits, in every window and across re-openings.
 
+#include "review_games/linterna.h"
 #include "tests/support/banco.h"
 
 namespace zempa {
 namespace {
+
+constexpr int sucesos_por_visita = 200;
 
 struct entrada {
     programa (*tablas)();
@@ -19,19 +22,8 @@ std::vector<entrada> todas_las_entradas()
     return entradas;
 }
 
-class manos_al_azar : public testing::TestWithParam<entrada> {
-protected:
-    /// Any value that the window accepts, in every column.
-    void elige_ajustes()
-    {
-        for (const columna& c : tabla_llamada(ficha.nombre_tabla).columnas) {
-            const auto [minimo, maximo] = c.admitidos;
-            const bool de_lista = minimo > maximo || (!c.lista.isEmpty() && dado.entero(4) > 1);
-            const int valor = de_lista ? c.valor_de(dado.entero(static_cast<int>(c.lista.size())) - 1)
-                                       : minimo - 1 + dado.entero(maximo - minimo + 1);
-            b.ajusta(actividad, {{c.nombre, valor}});
-        }
-    }
+struct manos {
+    explicit manos(programa tablas) : b(std::move(tablas)) {}
 
     /// Mostly on a control, as a child would aim; at times anywhere.
     QPointF punto()
@@ -44,7 +36,8 @@ protected:
 
     void un_suceso()
     {
-        constexpr std::array teclas{tecla::f1, tecla::f1, tecla::f1, tecla::f2, tecla::espacio, tecla::otra};
+        constexpr std::array teclas{tecla::f1, tecla::f1,      tecla::f1,    tecla::f1,    tecla::f2,
+                                    tecla::f4, tecla::espacio, tecla::intro, tecla::pausa, tecla::otra};
         constexpr std::array esperas{10ms, 100ms, 500ms, 1500ms, 2000ms, 5000ms};
         switch (dado.entero(12)) {
         case 1: b.teclea(dado.elige(teclas)); break;
@@ -58,6 +51,26 @@ protected:
         }
     }
 
+    banco b;
+    azar dado{7};
+};
+
+class manos_al_azar : public testing::TestWithParam<entrada>, protected manos {
+protected:
+    manos_al_azar() : manos(GetParam().tablas()) {}
+
+    /// Any value that the window accepts, in every column.
+    void elige_ajustes()
+    {
+        for (const columna& c : tabla_llamada(ficha.nombre_tabla).columnas) {
+            const auto [minimo, maximo] = c.admitidos;
+            const bool de_lista = minimo > maximo || (!c.lista.isEmpty() && dado.entero(4) > 1);
+            const int valor = de_lista ? c.valor_de(dado.entero(static_cast<int>(c.lista.size())) - 1)
+                                       : minimo - 1 + dado.entero(maximo - minimo + 1);
+            b.ajusta(actividad, {{c.nombre, valor}});
+        }
+    }
+
     void quita_pausa_y_aplica()
     {
         b.suelta({});
@@ -66,6 +79,10 @@ protected:
             b.teclea(tecla::f1);
         if (b.rotulo("PAUSA") == "Si")
             b.boton("PAUSA");
+        // A template may hold a level beyond the toolbar's, at which some windows show nothing.
+        if (b.busca("ENSAYOS") && b.busca("DIFICULTAD") &&
+            b.rotulo("DIFICULTAD").toInt() > tabla_llamada(ficha.nombre_tabla).niveles)
+            b.boton("DIFICULTAD");
         b.boton("APLICAR");
         if (b.busca("PAUSA"))
             b.teclea(tecla::f1);
@@ -83,7 +100,7 @@ protected:
             b.mueve(punto());
             b.suelta(punto());
             b.clic(punto());
-            b.espera(100ms);
+            b.espera(1s); // The slowest figure takes a step a second.
             if (!b.sonidos().isEmpty() || (intento % 20 == 19 && b.captura() != antes))
                 return;
         }
@@ -103,15 +120,12 @@ protected:
     }
 
     const int actividad = GetParam().actividad;
-    banco b{GetParam().tablas()};
     const zempa::actividad& ficha = b.datos.catalogo.at(actividad - 1);
-    azar dado{7};
     std::vector<cuenta> guardadas;
 };
 
 TEST_P(manos_al_azar, nada_se_rompe_ni_se_pierde)
 {
-    constexpr int sucesos_por_visita = 200;
     constexpr std::array<QSize, 4> pantallas{{{800, 600}, {1920, 1080}, {1280, 1024}, {2560, 720}}};
     const bool con_plantilla = !ficha.nombre_tabla.isEmpty();
 
@@ -139,6 +153,19 @@ TEST_P(manos_al_azar, nada_se_rompe_ni_se_pierde)
 INSTANTIATE_TEST_SUITE_P(, manos_al_azar, testing::ValuesIn(todas_las_entradas()), [](const auto& caso) {
     return caso.param.tablas().nombre.toStdString() + "_" + std::to_string(caso.param.actividad);
 });
+
+TEST(manos_al_azar_sin_barra, la_linterna_siempre_se_cierra)
+{
+    manos m(juegos());
+    const actividad ficha{.fabrica = abre<linterna>()};
+    for (int visita = 0; visita < repeticiones(4, 200); ++visita) {
+        m.b.abre(ficha);
+        for (int i = 0; i < sucesos_por_visita; ++i)
+            m.un_suceso();
+        m.b.teclea(tecla::escape);
+        ASSERT_FALSE(m.b.abierta());
+    }
+}
 
 } // namespace
 } // namespace zempa
