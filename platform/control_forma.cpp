@@ -83,13 +83,12 @@ control_forma::control_forma(escena& dueña)
 {
 }
 
-void control_forma::presenta(efecto nuevo, int retardo, std::function<void()> al_terminar)
+void control_forma::presenta(efecto nuevo, int retardo)
 {
     std::optional<aspecto_forma> origen;
     if (rect == ultimo_rect && ultimo != *this)
         origen = ultimo;
-    en_curso =
-        transicion{nuevo, dueña.tiempo.ahora(), retardo * paso_transicion, std::move(al_terminar), origen};
+    en_curso = transicion{nuevo, dueña.tiempo.ahora(), retardo * paso_transicion, origen};
     fotograma.activa();
 }
 
@@ -103,12 +102,9 @@ void control_forma::avanza()
     en_curso->avanzada = true;
     if (dueña.tiempo.ahora() - en_curso->inicio < en_curso->duracion)
         return;
-    const auto al_terminar = std::move(en_curso->al_terminar);
     en_curso.reset();
     fotograma.para();
     dueña.invalida(dueña.en_pixeles(rect));
-    if (al_terminar)
-        al_terminar();
 }
 
 bool control_forma::renueva()

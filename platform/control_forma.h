@@ -27,7 +27,7 @@ public:
 
     /// Shows the present look through a transition of about 50 × `retardo` ms, from the last frame's look
     /// if the figure stood in the same place, else from nothing. It replaces a running transition.
-    void presenta(efecto nuevo, int retardo, std::function<void()> al_terminar = {});
+    void presenta(efecto nuevo, int retardo);
     /// The effect of the running transition.
     std::optional<efecto> efecto_en_curso() const;
 
@@ -36,7 +36,6 @@ private:
         efecto tipo;
         instante inicio;
         milisegundos duracion;
-        std::function<void()> al_terminar;
         std::optional<aspecto_forma> origen;
         bool avanzada = true;
         QImage cuadro, destino; ///< Made at the first painting, over `reserva`.

@@ -93,15 +93,16 @@ TEST_F(escena_de_prueba, el_contorno_queda_dentro_del_rectangulo_y_deja_hueco)
 TEST_F(escena_de_prueba, una_transicion_dura_su_tiempo_y_no_impide_el_clic)
 {
     v.abajo.relleno = qRgb(255, 0, 0);
-    v.abajo.presenta(efecto::hacia_la_derecha, 10, [&] { v.sucesos << "fin"; });
+    v.abajo.presenta(efecto::hacia_la_derecha, 10);
     b.espera(250ms);
     EXPECT_EQ(b.captura().pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(b.captura().pixel(150, 50), color_blanco);
     b.clic({100, 100});
     b.espera(240ms);
     EXPECT_THAT(v.sucesos, ElementsAre("clic abajo"));
+    EXPECT_TRUE(v.abajo.efecto_en_curso());
     b.espera(30ms);
-    EXPECT_THAT(v.sucesos, ElementsAre("clic abajo", "fin"));
+    EXPECT_FALSE(v.abajo.efecto_en_curso());
     EXPECT_EQ(b.captura().pixel(199, 50), qRgb(255, 0, 0));
 }
 
