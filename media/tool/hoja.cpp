@@ -59,8 +59,10 @@ QImage compone(const std::vector<receta>& recetas, const std::vector<QImage>& im
 QStringList escribe_hojas(const QString& conjunto, QColor fondo, const QString& comodin)
 {
     std::vector<receta> recetas = lee_conjunto(conjunto);
-    std::erase_if(recetas,
-                  [&](const receta& r) { return !r.es_imagen() || !QDir::match(comodin, r.nombre); });
+    // A FILE's name is a path, and a wildcard does not cross its slashes.
+    std::erase_if(recetas, [&](const receta& r) {
+        return !r.es_imagen() || !QDir::match(comodin, r.nombre.section('/', -1));
+    });
     if (recetas.empty())
         throw error("no picture of " + conjunto + " matches " + comodin);
 
