@@ -99,6 +99,23 @@ TEST_F(espacio, cualquier_esquina_cambia_la_escena_y_fuera_de_ellas_el_blanco_se
     EXPECT_THAT(sonidos(), ElementsAre("fondo"));
 }
 
+TEST_F(espacio, un_tamano_sin_aplicar_mide_ya_las_zonas_y_las_figuras_en_la_escena_siguiente)
+{
+    saca_escena(0, 0);
+    abre(juego_marcianos);
+    con_barra({"TAMAÑO", "TAMAÑO", "TAMAÑO"});
+    lleva({750, 750});
+    EXPECT_EQ(lugar(), QPointF(750, 750))
+        << "within the zone of the large pictures shown, not of the new size";
+    EXPECT_EQ(blanco().rect.width(), 1500);
+
+    saca_escena(1, 0);
+    lleva({125, 125});
+    EXPECT_EQ(nombres().front(), "space1");
+    EXPECT_EQ(imagenes()[1]->rect, QRectF(0, 0, 500, 500));
+    EXPECT_EQ(blanco().rect.width(), 250);
+}
+
 TEST_F(espacio, la_barra_detiene_el_blanco_y_ocultarla_con_f1_arma_el_arrastre)
 {
     saca_escena(0, 0);
