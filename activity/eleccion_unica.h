@@ -18,9 +18,9 @@ protected:
     {
         if (respuesta_bloqueada)
             return;
-        ultimo_acertado = i == imagen_objetivo;
-        responde(i, ultimo_acertado);
-        if (ultimo_acertado) {
+        const bool acierto = i == imagen_objetivo;
+        responde(i, acierto);
+        if (acierto) {
             diana.marca_seleccion(i);
             respuesta_bloqueada = true;
             tiempo_respuesta.activa();
@@ -34,12 +34,9 @@ private:
     void acaba_espera()
     {
         diana.borra_marcos();
-        // APLICAR may have brought a new trial meanwhile; one that has been missed stays.
-        if (ultimo_acertado)
-            tras_acierto();
+        tras_acierto();
     }
 
-    bool ultimo_acertado = false;
     temporizador tiempo_respuesta{*this, 2000ms, una_vez, [this] { acaba_espera(); }};
 };
 
