@@ -5,7 +5,7 @@ namespace zempa {
 namespace {
 
 constexpr int ultimo_efecto = 110;
-/// The cycle leaves out swirls, blocks, bars, sparkles and the clockwise hand.
+/// The cycle leaves out swirls, blocks, the checkerboard, bars, sparkles and the clockwise hand.
 constexpr std::array<intervalo, 3> efectos_omitidos{{{37, 40}, {60, 68}, {90, 93}}};
 constexpr intervalo persianas{34, 36};
 
