@@ -147,6 +147,46 @@ TEST_F(gemelas, a_pause_during_the_wait_keeps_the_trial_and_only_semejanzas_skip
     }
 }
 
+TEST_F(gemelas, the_pictures_stand_in_their_places_at_every_size)
+{
+    struct caso {
+        int estimulos;
+        int tamaño;
+        double sorteo; ///< The first draw: N 3 takes it for its placement.
+        std::vector<QPointF> lugares;
+        double lado;
+    };
+    const double tercio = 9000 / 3.1;
+    for (const caso& c : std::initializer_list<caso>{
+             {3, 1, 0.2, {{0, 0}, {7500, 0}, {7500, 4500}}, 4500},
+             {3, 3, 0.7, {{0, 0}, {8625, 5625}, {0, 5625}}, 3375},
+             {4, 1, 0.5, {{0, 0}, {7500, 0}, {7500, 4500}, {0, 4500}}, 4500},
+             {5, 4, 0.5, {{0, 0}, {10500, 0}, {10500, 7500}, {0, 7500}, {5250, 3750}}, 1500},
+             {6, 1, 0.5, {{0, 0}, {4200, 0}, {8400, 0}, {0, 5400}, {4200, 5400}, {8400, 5400}}, 3600},
+             {9,
+              1,
+              0.5,
+              {{0, 0},
+               {6000 - tercio / 2, 0},
+               {12000 - tercio, 0},
+               {0, 4500 - tercio / 2},
+               {6000 - tercio / 2, 4500 - tercio / 2},
+               {12000 - tercio, 4500 - tercio / 2},
+               {0, 9000 - tercio},
+               {6000 - tercio / 2, 9000 - tercio},
+               {12000 - tercio, 9000 - tercio}},
+              tercio},
+             {9, 2, 0.5, {{0, 0}, {4687.5, 0}}, 2625},
+         }) {
+        b.suerte.guion = {c.sorteo};
+        b.abre(seme_externas, {{"estimulos", c.estimulos}, {"tamaño", c.tamaño}});
+        ASSERT_EQ(b.total(), c.estimulos);
+        for (size_t i = 0; i < c.lugares.size(); ++i)
+            EXPECT_EQ(b.imagen(static_cast<int>(i)).rect, QRectF(c.lugares[i], QSizeF(c.lado, c.lado)))
+                << c.estimulos << " pictures, size " << c.tamaño << ", picture " << i;
+    }
+}
+
 TEST_F(gemelas, a_stored_fourth_external_level_shows_nothing_until_another_is_applied)
 {
     abre(dife_externas, 2, 4);
