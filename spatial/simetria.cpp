@@ -77,7 +77,8 @@ void simetria::coloca_mitades()
 {
     eje_vertical = horizontal;
     const twips largo = eje_vertical ? ancho() : alto();
-    const twips lado = std::min({(largo - separacion) / 2 * fraccion_tamaño(tamaño), ancho(), alto()});
+    // The steps are fractions of the largest half that fits, so that each one is smaller on any screen.
+    const twips lado = std::min({(largo - separacion) / 2, ancho(), alto()}) * fraccion_tamaño(tamaño);
     const QPointF desvio = (eje_vertical ? QPointF(1, 0) : QPointF(0, 1)) * (lado + separacion) / 2;
     modelo.rect = centrado({lado, lado}).translated(-desvio);
     mitad.rect = centrado({lado, lado}).translated(desvio);

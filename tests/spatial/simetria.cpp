@@ -122,6 +122,9 @@ TEST(simetria, the_halves_fit_a_very_wide_screen)
     mesa_simetria b({2560, 1080});
     b.abre(simetria);
     EXPECT_EQ(b.mitad().rect.size(), QSizeF(9000, 9000));
+    b.con_barra({"TAMAÑO", "APLICAR"});
+    b.espera(1500ms);
+    EXPECT_EQ(b.mitad().rect.size(), QSizeF(6750, 6750));
 }
 
 } // namespace
