@@ -64,7 +64,8 @@ QRectF puzle_nuevo::tablero(int paso) const
 
 void puzle_nuevo::coloca_botones()
 {
-    const twips lado = (ancho() - modelo.rect.width()) / 2 - 100;
+    // A very wide screen leaves room for buttons higher than itself.
+    const twips lado = std::min((ancho() - modelo.rect.width()) / 2 - 100, alto());
     boton_modo.rect = {0, (alto() - lado) / 2, lado, lado};
     boton_modo.al_clic = si_atiende([this] { pon_modo(!modo_mover); });
     pon_modo(false);

@@ -222,13 +222,18 @@ TEST(puzle, the_model_and_the_pause_leave_the_pieces_as_they_were)
     EXPECT_EQ(b.captura(), antes);
 }
 
-TEST(puzle, an_upright_screen_has_room_for_the_buttons)
+TEST(puzle, an_upright_or_a_very_wide_screen_has_room_for_the_buttons)
 {
-    mesa_puzle b({600, 800});
-    b.abre(puzle);
-    b.pulsa_centro();
-    EXPECT_GT(b.busca("RESPONDE")->rect.width(), 1000);
-    EXPECT_GT(b.busca("RESPONDE")->rect.left(), b.tablero().right());
+    for (const QSize pantalla : {QSize(600, 800), QSize(3840, 1080)}) {
+        SCOPED_TRACE(pantalla.width());
+        mesa_puzle b(pantalla);
+        b.abre(puzle);
+        b.pulsa_centro();
+        const QRectF boton = b.busca("RESPONDE")->rect;
+        EXPECT_GT(boton.width(), 1000);
+        EXPECT_GT(boton.left(), b.tablero().right());
+        EXPECT_TRUE(b.actual().interior().contains(boton));
+    }
 }
 
 } // namespace
