@@ -65,6 +65,33 @@ TEST_F(solidos, a_mirror_image_is_a_miss_and_a_hit_left_by_a_pause_counts_once)
     EXPECT_EQ(b.guardado(actividad_solidos, 1), (cuenta{1, 2}));
 }
 
+TEST_F(solidos, the_level_button_shows_the_level_here_and_the_expressions_in_play_there)
+{
+    constexpr int actividad_expresiones = 4;
+    for (const auto& [actividad, estimulos, rotulos] : {std::tuple{actividad_solidos, 5, "2 3 1 2 3"},
+                                                        {actividad_expresiones, 5, "3 4 2 3 4"},
+                                                        {actividad_solidos, 4, "2 2 2 2 2"},
+                                                        {actividad_expresiones, 3, "2 2 2 2 2"}}) {
+        b.abre(actividad, {{"estimulos", estimulos}});
+        b.teclea(tecla::f1);
+        QStringList vistos;
+        for (int i = 0; i < 5; ++i) {
+            b.boton("Categorías");
+            vistos << b.rotulo("Categorías");
+        }
+        EXPECT_EQ(vistos.join(' '), rotulos);
+    }
+
+    // After APLICAR the trials take the set of the new level, and the set below only for distractors.
+    b.abre(actividad_solidos, {{"estimulos", 9}});
+    b.con_barra({"Categorías", "Categorías", "APLICAR"});
+    b.espera(1500ms);
+    const QString pantalla = b.pantalla();
+    EXPECT_EQ(pantalla.count("simb4"), pantalla.count("simb") - pantalla.count("simb3"))
+        << pantalla.toStdString();
+    EXPECT_GE(pantalla.count("simb4"), 4) << pantalla.toStdString();
+}
+
 TEST_F(solidos, a_colour_mode_tints_the_solid_and_leaves_no_ground_even_when_enlarged)
 {
     for (const auto& [ruido, canales] :
