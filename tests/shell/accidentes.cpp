@@ -102,7 +102,7 @@ TEST_P(disco_averiado, a_new_template_under_another_password_is_whole_or_changes
             if (error.empty())
                 d.trabajo.carga_plantilla(ana);
         },
-        vueltas(9, 1));
+        a_fondo() ? 1 : 9);
 }
 
 TEST_P(disco_averiado, a_row_is_stored_whole_or_reported)
@@ -142,7 +142,7 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
     std::mt19937 suerte(1);
     int marca = 0;
     int a_medias = 0;
-    for (int vuelta = vueltas(12, 500); vuelta > 0; --vuelta) {
+    for (int vuelta = repeticiones(12, 500); vuelta > 0; --vuelta) {
         std::array<int, 2> tuberia{};
         ASSERT_EQ(pipe(tuberia.data()), 0);
         const pid_t hijo = fork();
@@ -225,7 +225,7 @@ int carga_estropeadas(unsigned semilla, int cuantas)
 TEST(accidentes, a_cut_or_bit_flipped_template_is_refused_or_sound)
 {
     constexpr int hilos = 4;
-    const int cuantas = vueltas(120, 10000);
+    const int cuantas = repeticiones(120, 10000);
     std::vector<std::future<int>> tareas;
     for (int semilla = 1; semilla <= hilos; ++semilla)
         tareas.push_back(std::async(std::launch::async, carga_estropeadas, semilla, cuantas / hilos));

@@ -17,12 +17,6 @@ inline std::string fallo_de(const std::function<void()>& accion)
     }
 }
 
-/// Long runs are asked for with the environment variable ZEMPA_A_FONDO.
-inline int vueltas(int de_costumbre, int a_fondo)
-{
-    return qEnvironmentVariableIsSet("ZEMPA_A_FONDO") ? a_fondo : de_costumbre;
-}
-
 /// A program folder with the default template, a folder of the user's, and the template of a run.
 struct despacho {
     explicit despacho(const QString& clave = clave_de_fabrica)

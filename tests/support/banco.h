@@ -86,10 +86,16 @@ private:
     bool pulsado = false;
 };
 
-/// How often a seeded test repeats: briefly, or at length when ZEMPA_A_FONDO is set.
-inline int repeticiones(int pocas, int a_fondo)
+/// Long runs are asked for with the environment variable ZEMPA_A_FONDO.
+inline bool a_fondo()
 {
-    return qEnvironmentVariableIsSet("ZEMPA_A_FONDO") ? a_fondo : pocas;
+    return qEnvironmentVariableIsSet("ZEMPA_A_FONDO");
+}
+
+/// How often a seeded test repeats: briefly, or at length.
+inline int repeticiones(int pocas, int muchas)
+{
+    return a_fondo() ? muchas : pocas;
 }
 
 /// The resource that a picture came from, in lower case.
