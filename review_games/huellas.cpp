@@ -62,8 +62,7 @@ void huellas::filtra_imagen()
 {
     pista.carga(dibujo(sobre_muro() ? "huella1" : "huella"));
     pista.colores = sobre_muro() ? paleta() : paleta_tras(respuestas);
-    // Around the coloured one the wall itself shows, so that no square of other bricks gives the print away.
-    pista.transparente = color_blanco;
+    pista.transparente = sobre_muro() ? std::nullopt : std::optional(color_blanco);
 }
 
 void huellas::genera_respuesta(bool acierto)

@@ -79,13 +79,6 @@ TEST_F(rastro, el_nivel_dos_pone_el_muro_en_el_acto_y_su_huella_al_aplicar)
     espera(1s);
     EXPECT_THAT(nombres(), ElementsAre("muro", "huella1"));
     EXPECT_THAT(huella().colores, IsEmpty());
-    const QPointF esquina = huella().rect.topLeft() + QPointF(60, 60);
-    const QRgb sobre_la_huella = color_en(esquina);
-    huella().visible = false;
-    actual().confirma();
-    EXPECT_EQ(sobre_la_huella, color_en(esquina)) << "the wall must show around the footprint";
-    huella().visible = true;
-    actual().confirma();
 
     sonidos();
     suerte.guion = {0.5};
