@@ -6,11 +6,23 @@
 #include <QLoggingCategory>
 #include <iostream>
 
+namespace {
+
+/// libpng's notes on the colour profiles of some packaged pictures, which the tool does not read.
+void sin_notas_de_perfiles(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (!texto.contains("iCCP"))
+        std::cerr << qPrintable(qFormatLogMessage(tipo, contexto, texto)) << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Warnings about the desktop and about colour profiles, for which the tool has no use.
     QLoggingCategory::setFilterRules("default.warning=false\nqt.gui.icc=false");
+    qInstallMessageHandler(sin_notas_de_perfiles);
     const QGuiApplication aplicacion(argc, argv);
     const QStringList a = QGuiApplication::arguments();
     try {
