@@ -148,8 +148,12 @@ QLayout* editor::crea_lista(const lista_editor& ficha)
     if (!editable)
         pon_color(*lista, QPalette::Button, gris_claro);
     etiqueta->setBuddy(lista);
-    if (uso != columna::edicion::oculta) {
+    if (ajuste) {
+        // A setting that the editor never changes still shows what it can hold, with nothing picked.
         lista->addItems(ajuste->lista);
+        lista->setCurrentIndex(-1);
+    }
+    if (uso != columna::edicion::oculta) {
         connect(lista, &QComboBox::activated, [this, ajuste](int posicion) { elige(*ajuste, posicion); });
         listas[ajuste] = lista;
     }

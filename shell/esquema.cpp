@@ -53,7 +53,7 @@ std::vector<tabla> declara_tablas()
         {"conciencia", 0, 0, {dificultad({"Toda la pantalla", "Mitad horizontal", "Mitad vertical", "1/4 de pantalla"}),
                               contorno, color_o_cambio}},
         {"fijacion", 0, 0, {dificultad({"Cambios de tamaño", "Cambios de color", "Cambios de forma"}),
-                            tamaño, contorno, de_plantilla("posicion", 1, 2)}},
+                            tamaño, contorno, {"posicion", {"Fija", "Móvil"}, oculta}}},
         {"cambio", 4, 3, {dificultad({"Cambios de color", "Cambios de forma", "Forma y color"}, {1, 4}),
                           tamaño, contorno, estimulos({"1", "2"}), forma,
                           {"color", {"Blanco", "Amarillo", "Verde", "Rojo", "Azul"}}}},

@@ -108,6 +108,20 @@ TEST(editor, each_activity_offers_its_own_lists)
     }
 }
 
+TEST(editor, a_setting_it_never_changes_shows_its_entries_unpicked_and_disabled)
+{
+    banco b(zempa0());
+    con_editor(b, "fijacion", [](const dialogo& d) {
+        const QComboBox& posicion = d.lista("posicion");
+        QStringList entradas;
+        for (int i = 0; i < posicion.count(); ++i)
+            entradas += posicion.itemText(i);
+        EXPECT_EQ(entradas, QStringList({"Fija", "Móvil"}));
+        EXPECT_EQ(posicion.currentIndex(), -1);
+        EXPECT_FALSE(posicion.isEnabled());
+    });
+}
+
 TEST(editor, picks_are_stored_at_once_in_the_session_shown_which_becomes_the_current_one)
 {
     banco b(zempa0());
