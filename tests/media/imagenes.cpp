@@ -160,6 +160,17 @@ TEST(imagenes, family_difiere_en_un_detalle_y_conserva_la_silueta)
     }
 }
 
+TEST(imagenes, person_recortada_llena_mas_de_un_tercio_de_su_cuadro)
+{
+    // A slim full-length figure is only a thin stroke among nine small pictures.
+    for (const lamina& l : con_regla("person"))
+        if (const media::paso* fondo = l.origen.busca("background")) {
+            const QRgb color = fondo->color(0).rgb();
+            EXPECT_GE(porcentaje(l.imagen, l.imagen, [&](QRgb p, QRgb) { return distintos(p, color); }), 35)
+                << l.nombre();
+        }
+}
+
 TEST(imagenes, cells_no_tiene_piezas_que_se_confundan)
 {
     constexpr int lado = 32;
