@@ -51,6 +51,8 @@ public:
     virtual void muestra_ayuda(const tema_ayuda& tema) = 0;
     virtual void abre_ajustes_pantalla() = 0;
     virtual void pita() = 0;
+    /// True when a window of any program on this desktop has that title.
+    virtual bool hay_ventana(const QString& titulo) const = 0;
 
     /// True once the system has asked the program to end: windows close as soon as they open.
     virtual bool terminando() const = 0;

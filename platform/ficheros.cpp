@@ -67,12 +67,13 @@ QString causa_de(int codigo)
 
 carpetas busca_carpetas(const QString& programa)
 {
+    const QString sesion = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // Only trying tells the truth: permissions say nothing of a read-only disk.
     if (QTemporaryFile(programa + "/XXXXXX.tmp").open())
-        return {programa, programa};
+        return {programa, programa, sesion};
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
     QDir().mkpath(datos);
-    return {programa, datos};
+    return {programa, datos, sesion};
 }
 
 fallo fallo_de_fichero(const QString& verbo, const QString& ruta, const QString& causa)

@@ -11,6 +11,15 @@ namespace zempa {
 
 namespace {
 
+/// The main windows of the suite: one of them on the desktop means that a program of it runs.
+const std::array titulos_suite{"Estimulación básica", "Estrategias de exploración y búsqueda",
+                               "Reconocimiento de objetos", "Manipulaciones espaciales", "Juegos de repaso"};
+
+QString cerrojo_en(const QString& carpeta)
+{
+    return carpeta.isEmpty() ? QString() : carpeta + "/zempa.lock";
+}
+
 /// Takes the lock if it can. A folder in which none can be made does not stop the program.
 bool lo_tiene_otro(QLockFile& cerrojo)
 {
@@ -38,9 +47,14 @@ void comprueba_pantalla(const estado_programa& estado)
 
 void ejecuta(const programa& datos, entorno& sistema)
 {
-    // The five programs share the working copy.
-    QLockFile cerrojo(sistema.rutas.trabajo + "/zempa.lock");
-    if (lo_tiene_otro(cerrojo)) {
+    // One program of the suite at a time on this desktop, from whatever folder, also of another user's; and
+    // one on each working copy, which the five programs share, and users may too.
+    QLockFile de_la_sesion(cerrojo_en(sistema.rutas.sesion_usuario));
+    QLockFile de_la_carpeta(cerrojo_en(sistema.rutas.trabajo));
+    if (lo_tiene_otro(de_la_sesion) ||
+        std::ranges::any_of(titulos_suite,
+                            [&](const char* titulo) { return sistema.mesa.hay_ventana(titulo); }) ||
+        lo_tiene_otro(de_la_carpeta)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();
         return;

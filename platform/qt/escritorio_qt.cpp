@@ -155,4 +155,9 @@ void escritorio_qt::pita()
     QApplication::beep();
 }
 
+bool escritorio_qt::hay_ventana(const QString& titulo) const
+{
+    return hay_ventana_titulada(titulo);
+}
+
 } // namespace zempa

@@ -4,6 +4,8 @@
 
 #ifdef Q_OS_WIN
 
+#include <windows.h>
+
 namespace zempa {
 
 // The end of a session reaches the program as a request to quit.
@@ -14,15 +16,29 @@ bool lanza_ajustes_pantalla()
     return QProcess::startDetached("rundll32.exe", {"shell32.dll,Control_RunDLL", "desk.cpl,,0"});
 }
 
+bool hay_ventana_titulada(const QString& titulo)
+{
+    return FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(titulo.utf16())) != nullptr;
+}
+
 } // namespace zempa
 
 #else
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <array>
 #include <csignal>
+#include <memory>
+#include <span>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace zempa {
 
@@ -36,6 +52,54 @@ struct panel {
     QString orden;
     QStringList argumentos;
 };
+
+#if QT_CONFIG(xcb)
+
+template <class respuesta_t>
+using respuesta = std::unique_ptr<respuesta_t, decltype(&std::free)>;
+
+template <class respuesta_t>
+respuesta<respuesta_t> recibe(respuesta_t* datos)
+{
+    return {datos, &std::free};
+}
+
+xcb_atom_t atomo(xcb_connection_t* servidor, std::string_view nombre)
+{
+    const auto leido = recibe(
+        xcb_intern_atom_reply(servidor, xcb_intern_atom(servidor, 0, nombre.size(), nombre.data()), nullptr));
+    return leido ? leido->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<xcb_window_t> ventanas_de(xcb_connection_t* servidor, xcb_window_t raiz)
+{
+    // The window manager lists what it manages, minimised windows too; without one, the shown children of the
+    // root are the top-level windows.
+    const xcb_atom_t lista = atomo(servidor, "_NET_CLIENT_LIST");
+    const auto gestionadas = recibe(xcb_get_property_reply(
+        servidor, xcb_get_property(servidor, 0, raiz, lista, XCB_ATOM_WINDOW, 0, 65536), nullptr));
+    std::vector<xcb_window_t> ventanas;
+    if (gestionadas && gestionadas->format == 32) {
+        const auto* primera = static_cast<const xcb_window_t*>(xcb_get_property_value(gestionadas.get()));
+        ventanas.assign(primera, primera + xcb_get_property_value_length(gestionadas.get()) / 4);
+    }
+    const auto arbol = recibe(xcb_query_tree_reply(servidor, xcb_query_tree(servidor, raiz), nullptr));
+    if (!arbol)
+        return ventanas;
+    const std::span hijas(xcb_query_tree_children(arbol.get()),
+                          static_cast<size_t>(xcb_query_tree_children_length(arbol.get())));
+    std::vector<xcb_get_window_attributes_cookie_t> preguntas;
+    for (const xcb_window_t hija : hijas)
+        preguntas.push_back(xcb_get_window_attributes(servidor, hija));
+    for (size_t i = 0; i < hijas.size(); ++i) {
+        const auto atributos = recibe(xcb_get_window_attributes_reply(servidor, preguntas[i], nullptr));
+        if (atributos && atributos->map_state == XCB_MAP_STATE_VIEWABLE && !atributos->override_redirect)
+            ventanas.push_back(hijas[i]);
+    }
+    return ventanas;
+}
+
+#endif
 
 } // namespace
 
@@ -68,6 +132,42 @@ bool lanza_ajustes_pantalla()
         const QString ruta = QStandardPaths::findExecutable(p.orden);
         return !ruta.isEmpty() && QProcess::startDetached(ruta, p.argumentos);
     });
+}
+
+bool hay_ventana_titulada([[maybe_unused]] const QString& titulo)
+{
+#if QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* servidor = x11->connection();
+    const xcb_atom_t nombre = atomo(servidor, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atomo(servidor, "UTF8_STRING");
+    // All questions first, then all answers: one round trip, however many windows there are.
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> preguntas;
+    for (auto pantallas = xcb_setup_roots_iterator(xcb_get_setup(servidor)); pantallas.rem;
+         xcb_screen_next(&pantallas))
+        for (const xcb_window_t ventana : ventanas_de(servidor, pantallas.data->root))
+            preguntas.emplace_back(
+                xcb_get_property(servidor, 0, ventana, nombre, utf8, 0, 1024),
+                xcb_get_property(servidor, 0, ventana, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024));
+    bool hallada = false;
+    for (const auto& [moderno, antiguo] : preguntas) {
+        const auto en_utf8 = recibe(xcb_get_property_reply(servidor, moderno, nullptr));
+        const auto en_latin1 = recibe(xcb_get_property_reply(servidor, antiguo, nullptr));
+        const auto texto = [](const xcb_get_property_reply_t* leido) {
+            return QByteArray(static_cast<const char*>(xcb_get_property_value(leido)),
+                              xcb_get_property_value_length(leido));
+        };
+        if (en_utf8 && en_utf8->type == utf8)
+            hallada |= QString::fromUtf8(texto(en_utf8.get())) == titulo;
+        else if (en_latin1 && en_latin1->type == XCB_ATOM_STRING)
+            hallada |= QString::fromLatin1(texto(en_latin1.get())) == titulo;
+    }
+    return hallada;
+#else
+    return false;
+#endif
 }
 
 } // namespace zempa

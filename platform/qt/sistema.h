@@ -13,4 +13,7 @@ void al_recibir_señal_de_fin(QObject& dueño, const std::function<void()>& acci
 /// Starts the desktop's display settings, without a shell and without waiting. False when there are none.
 bool lanza_ajustes_pantalla();
 
+/// True when a top-level window of the desktop, shown or minimised, has exactly that title.
+bool hay_ventana_titulada(const QString& titulo);
+
 } // namespace zempa

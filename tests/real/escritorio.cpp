@@ -4,6 +4,7 @@
 #include "tests/support/banco.h"
 
 #include <csignal>
+#include <filesystem>
 
 namespace zempa {
 namespace {
@@ -30,14 +31,28 @@ void acierta_en_cambio(usuario& u)
     espera_a("the shape to move", [&] { return u.pantalla.pixel({100, 100}) == color_negro; });
 }
 
-TEST(escritorio, solo_corre_un_programa_y_una_caida_no_deja_el_cerrojo)
+TEST(escritorio, solo_corre_un_programa_de_la_suite_desde_cualquier_carpeta_y_una_caida_no_deja_el_cerrojo)
 {
     usuario u(zempa0(), vga);
+    const QDir otra(u.pantalla.casa.filePath("otra"));
+    std::filesystem::copy(u.carpeta.filesystemPath(), otra.filesystemPath(),
+                          std::filesystem::copy_options::recursive);
+    const QStringList de_fabrica = otra.entryList(QDir::Files | QDir::Hidden);
     u.arranca();
-    proceso segundo(u.carpeta.filePath("zempa2"), {}, u.pantalla.entorno);
-    u.pantalla.espera_ventana(zempa2().titulo);
-    u.pantalla.tecla("Return");
-    ASSERT_TRUE(segundo.waitForFinished());
+    // The same program and another from another folder; and one of another user, whose own folders hold no
+    // lock, sees the window.
+    QTemporaryDir de_otro_usuario;
+    for (const auto& [tablas, ajeno] : {std::pair{zempa0(), false}, {zempa2(), false}, {juegos(), true}}) {
+        SCOPED_TRACE(tablas.nombre.toStdString());
+        QProcessEnvironment entorno = u.pantalla.entorno;
+        if (ajeno)
+            entorno.insert("XDG_RUNTIME_DIR", de_otro_usuario.path());
+        proceso segundo(otra.filePath(tablas.nombre), {}, entorno);
+        u.pantalla.espera_ventana(tablas.titulo);
+        u.pantalla.tecla("Return");
+        ASSERT_TRUE(segundo.waitForFinished());
+        EXPECT_EQ(otra.entryList(QDir::Files | QDir::Hidden), de_fabrica);
+    }
 
     u.en_marcha->kill();
     u.espera_fin();

@@ -133,30 +133,43 @@ TEST(arranque, sound_and_screen_give_advice_but_never_stop_the_program)
     EXPECT_EQ(e.mesa.ajustes_abiertos, 1);
 }
 
-TEST(arranque, a_second_program_ends_at_once_and_touches_nothing)
+TEST(arranque, a_second_program_anywhere_on_the_desktop_ends_at_once_and_touches_nothing)
 {
-    ejecucion e(zempa0());
-    e.corre([&] {
-        e.boton("FIJACIÓN");
-        e.configura({"NUEVO"});
-        const QStringList antes = ficheros_de(e.carpeta);
-        e.mesa.pitidos = 0;
-        e.en_portada = [] { ADD_FAILURE(); };
-        ejecuta(juegos(), e.sistema);
-        EXPECT_THAT(e.mensajes(), ElementsAre("NO SE PUEDE INICIAR MÁS DE UNA COPIA A LA VEZ"));
-        EXPECT_EQ(e.mesa.pitidos, 1);
-        EXPECT_EQ(ficheros_de(e.carpeta), antes);
-    });
-    EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+    enum class otro { en_la_carpeta, en_otra_carpeta, de_otro_usuario };
+    for (const otro donde : {otro::en_la_carpeta, otro::en_otra_carpeta, otro::de_otro_usuario}) {
+        SCOPED_TRACE(static_cast<int>(donde));
+        ejecucion e(zempa0());
+        ejecucion segunda(juegos());
+        if (donde == otro::en_la_carpeta)
+            segunda.sistema.rutas = e.sistema.rutas;
+        else if (donde == otro::en_otra_carpeta)
+            segunda.sistema.rutas.sesion_usuario = e.sistema.rutas.sesion_usuario;
+        else
+            segunda.mesa.ventanas_ajenas << e.datos.titulo_ventana;
+        e.corre([&] {
+            e.boton("FIJACIÓN");
+            e.configura({"NUEVO"});
+            const QStringList antes = ficheros_de(e.carpeta);
+            segunda.en_portada = [] { ADD_FAILURE(); };
+            ejecuta(juegos(), segunda.sistema);
+            EXPECT_THAT(segunda.mensajes(), ElementsAre("NO SE PUEDE INICIAR MÁS DE UNA COPIA A LA VEZ"));
+            EXPECT_EQ(segunda.mesa.pitidos, 1);
+            EXPECT_EQ(ficheros_de(e.carpeta), antes);
+            EXPECT_THAT(ficheros_de(segunda.carpeta), IsEmpty());
+        });
+        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+    }
 }
 
 TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
 {
     ejecucion e(juegos());
-    for (const char* resto : {"", "1\nzempa0\notro-equipo\n0123\n4567\n"}) {
-        escribe_fichero(e.carpeta.filePath("zempa.lock"), resto);
-        e.corre([] {});
-        EXPECT_THAT(e.mensajes(), IsEmpty());
+    for (const QTemporaryDir* carpeta : {&e.carpeta, &e.carpeta_sesion}) {
+        for (const char* resto : {"", "1\nzempa0\notro-equipo\n0123\n4567\n"}) {
+            escribe_fichero(carpeta->filePath("zempa.lock"), resto);
+            e.corre([] {});
+            EXPECT_THAT(e.mensajes(), IsEmpty());
+        }
     }
 }
 

@@ -21,7 +21,8 @@ void PrintTo(const cuenta& total, std::ostream* salida)
 
 banco::banco(programa tablas, QSize pantalla, unsigned semilla)
     : datos(std::move(tablas)), suerte(semilla), medios(datos.nombre, datos.extraccion, carpeta.path(), mesa),
-      sistema{tiempo, suerte, audio, mesa, medios, {ZEMPA_SUITE, carpeta.path()}}, estado(datos, sistema)
+      sistema{tiempo, suerte, audio, mesa, medios, {ZEMPA_SUITE, carpeta.path(), carpeta_sesion.path()}},
+      estado(datos, sistema)
 {
     mesa.pixeles = pantalla;
     if (datos.plantillas)

@@ -24,7 +24,8 @@ public:
     ~banco();
 
     const programa datos;
-    QTemporaryDir carpeta; ///< Where the program writes.
+    QTemporaryDir carpeta;        ///< Where the program writes.
+    QTemporaryDir carpeta_sesion; ///< The user's folder for this login.
     reloj_virtual tiempo;
     azar_guionado suerte;
     altavoz_mudo audio;

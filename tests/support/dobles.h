@@ -87,6 +87,7 @@ public:
     void abre_ajustes_pantalla() override { ++ajustes_abiertos; }
     void pita() override { ++pitidos; }
     bool terminando() const override { return false; }
+    bool hay_ventana(const QString& titulo) const override { return ventanas_ajenas.contains(titulo); }
 
     QSize pixeles{800, 600};
     int bits = 24;
@@ -94,6 +95,7 @@ public:
     std::function<void(ventana&)> al_mostrar;
     bool afirma = false;            ///< The answer to every question.
     std::optional<QString> fichero; ///< The answer to every file dialog.
+    QStringList ventanas_ajenas;    ///< The titles of other programs' windows.
 
     ventana* superior = nullptr;
     QStringList mensajes;
