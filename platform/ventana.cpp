@@ -29,6 +29,13 @@ void ventana::teclea(tecla pulsada)
     confirma();
 }
 
+void ventana::pide_cierre()
+{
+    if (!cierre_pedido && al_pedir_cierre())
+        cierra();
+    confirma();
+}
+
 void ventana::cambia_titulo(const QString& titulo)
 {
     marco.titulo = titulo;

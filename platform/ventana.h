@@ -32,6 +32,8 @@ public:
     void teclea(tecla pulsada);
     /// Closes the window whatever its state. The object lives until `escritorio::muestra` returns.
     void cierra();
+    /// As the window system asks, by the close box or its key: the window closes unless it would rather stay.
+    void pide_cierre();
     bool cerrada() const { return cierre_pedido; }
     /// The last word of an opening, once the window has left the screen.
     virtual void al_cerrar() {}
@@ -42,6 +44,8 @@ protected:
     /// Runs once, before the first frame.
     virtual void al_activar() {}
     virtual void al_teclear(tecla /*pulsada*/) {}
+    /// False keeps the window open when the window system asks to close it.
+    virtual bool al_pedir_cierre() { return true; }
 
 private:
     bool cierre_pedido = false;

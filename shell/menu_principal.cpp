@@ -152,16 +152,30 @@ void menu_principal::empieza()
     estado.empieza_actividad(*elegida);
 }
 
-void menu_principal::confirma_salida()
+bool menu_principal::quiere_salir() const
 {
     const char* pregunta =
         estado.plantilla_actual.sin_guardar()
             ? "No ha guardado la plantilla de trabajo, ¿Desea salir del programa de todas formas?"
             : "¿Realmente quiere salir del programa?";
-    if (!estado.avisa(pregunta, mensaje::icono::pregunta, mensaje::botones::aceptar_cancelar))
+    return estado.avisa(pregunta, mensaje::icono::pregunta, mensaje::botones::aceptar_cancelar);
+}
+
+void menu_principal::confirma_salida()
+{
+    if (!quiere_salir())
         return;
+    salida_confirmada = true;
     titulo.anima(control_rotulo::entrada::se_aleja, [this] { cierra(); });
     menu.muestra(false);
+}
+
+/// The close box ends the program at once, without the animation; only work that would be lost is worth a
+/// question.
+bool menu_principal::al_pedir_cierre()
+{
+    return salida_confirmada || sistema.mesa.terminando() || !estado.plantilla_actual.sin_guardar() ||
+           quiere_salir();
 }
 
 } // namespace zempa

@@ -22,6 +22,7 @@ private:
     void al_activar() override { muestra_menu(); }
     void al_redimensionar() override;
     void al_teclear(tecla pulsada) override;
+    bool al_pedir_cierre() override;
 
     void crea_menu();
     void crea_submenu();
@@ -34,9 +35,11 @@ private:
     bool configura();
     void empieza();
     void confirma_salida();
+    bool quiere_salir() const;
 
     estado_programa& estado;
     const actividad* elegida = nullptr; ///< Null in the main menu.
+    bool salida_confirmada = false;
     control_rotulo titulo{*this};
     botonera menu{*this};
     botonera submenu{*this};

@@ -35,16 +35,16 @@ QWidget* ventana_a_cerrar([[maybe_unused]] const QByteArray& tipo, [[maybe_unuse
 
 } // namespace
 
-cierre_bloqueado::cierre_bloqueado(std::function<void()> accion) : accion(std::move(accion))
+cierre_bloqueado::cierre_bloqueado(std::function<void(QWidget&)> accion) : accion(std::move(accion))
 {
     qApp->installNativeEventFilter(this);
 }
 
 bool cierre_bloqueado::nativeEventFilter(const QByteArray& tipo, void* suceso, qintptr* /*resultado*/)
 {
-    const QWidget* pedida = ventana_a_cerrar(tipo, suceso);
+    QWidget* pedida = ventana_a_cerrar(tipo, suceso);
     if (pedida && !pedida->parentWidget() && pedida != ventana_superior())
-        accion();
+        accion(*pedida);
     return false;
 }
 

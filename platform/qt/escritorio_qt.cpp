@@ -68,13 +68,19 @@ escritorio_qt::escritorio_qt(int& argc, char** argv, QString titulo)
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 
     cierre.setInterval(10ms);
-    cierre.callOnTimeout([] {
-        if (QWidget* lista = QApplication::activePopupWidget())
+    cierre.callOnTimeout([this] {
+        QWidget* superior = ventana_superior();
+        if (QWidget* lista = QApplication::activePopupWidget()) {
             lista->close();
-        else if (QWidget* superior = ventana_superior())
+        } else if (superior && superior == pedida) {
+            cierre.stop();
+            pedida = nullptr;
             superior->close();
+        } else if (superior) {
+            superior->close();
+        }
     });
-    al_recibir_señal_de_fin(*qApp, [this] { cierre.start(); });
+    al_recibir_señal_de_fin(*qApp, [this] { termina(); });
     qApp->installEventFilter(this);
 }
 
@@ -94,8 +100,14 @@ bool escritorio_qt::eventFilter(QObject* destino, QEvent* evento)
 {
     if (destino != qApp || evento->type() != QEvent::Quit)
         return false;
-    cierre.start();
+    termina();
     return true;
+}
+
+void escritorio_qt::termina()
+{
+    pedida = nullptr;
+    cierre.start();
 }
 
 QSize escritorio_qt::pantalla() const

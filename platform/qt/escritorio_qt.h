@@ -4,6 +4,8 @@
 #include "platform/qt/cierre_bloqueado.h"
 #include "platform/qt/reloj_qt.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 class QApplication;
@@ -35,13 +37,21 @@ public:
 
 private:
     bool eventFilter(QObject* destino, QEvent* evento) override;
+    /// Closes every window, each in its own way, without a question.
+    void termina();
 
     std::unique_ptr<QApplication> aplicacion;
     reloj_qt reloj_real;
     QString titulo;
     /// Once started, it closes the window in front again and again, so that each ends in its own way.
     QTimer cierre;
-    cierre_bloqueado vigia{[this] { cierre.start(); }};
+    /// Where `cierre` stops, to ask that window to close as its close box would; null when the program ends.
+    QPointer<QWidget> pedida;
+    cierre_bloqueado vigia{[this](QWidget& ventana) {
+        if (!cierre.isActive())
+            pedida = &ventana;
+        cierre.start();
+    }};
 };
 
 } // namespace zempa

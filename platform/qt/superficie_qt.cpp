@@ -139,6 +139,15 @@ bool superficie_qt::event(QEvent* evento)
     return true;
 }
 
+void superficie_qt::closeEvent(QCloseEvent* evento)
+{
+    contenido.pide_cierre();
+    if (contenido.cerrada())
+        QDialog::closeEvent(evento);
+    else
+        evento->ignore();
+}
+
 void superficie_qt::paintEvent(QPaintEvent* evento)
 {
     pendiente -= evento->region();

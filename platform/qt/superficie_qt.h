@@ -21,6 +21,7 @@ private:
     void retira() override { accept(); }
 
     bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 

@@ -291,6 +291,31 @@ TEST(menu, the_exit_prompt_warns_for_as_long_as_work_is_unsaved)
     });
 }
 
+TEST(menu, the_close_box_asks_only_for_unsaved_work_and_ends_at_once)
+{
+    const QTemporaryDir usuario;
+    for (const bool guardada : {false, true}) {
+        SCOPED_TRACE(guardada);
+        ejecucion e(zempa0());
+        e.corre([&] {
+            e.boton("FIJACIÓN");
+            e.mesa.fichero = usuario.filePath("ana");
+            e.configura(guardada ? QStringList{"NUEVO", "GRABAR"} : QStringList{"NUEVO"});
+            ventana& menu = e.actual();
+            if (!guardada) {
+                menu.pide_cierre();
+                EXPECT_THAT(e.mensajes(), ElementsAre(salida_sin_guardar));
+                EXPECT_FALSE(menu.cerrada());
+                e.mesa.afirma = true;
+            }
+            menu.pide_cierre();
+            EXPECT_EQ(e.mensajes(), guardada ? QStringList() : QStringList{salida_sin_guardar});
+            EXPECT_TRUE(menu.cerrada());
+        });
+        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+    }
+}
+
 TEST(tecnico, only_zempa2_forgets_the_current_session_with_a_new_template)
 {
     for (const auto& [tablas, queda] : {std::pair{zempa1(), 3}, std::pair{zempa2(), 0}}) {
