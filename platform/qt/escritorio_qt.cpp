@@ -98,10 +98,26 @@ void escritorio_qt::pon_icono(const QImage& icono)
 
 bool escritorio_qt::eventFilter(QObject* destino, QEvent* evento)
 {
-    if (destino != qApp || evento->type() != QEvent::Quit)
-        return false;
-    termina();
-    return true;
+    if (destino == qApp && evento->type() == QEvent::Quit) {
+        termina();
+        return true;
+    }
+    if (evento->type() == QEvent::Show)
+        if (auto* ventana = qobject_cast<QWidget*>(destino); ventana && ventana->isWindow())
+            pide_sin_minimizar(*ventana);
+    if (evento->type() == QEvent::WindowStateChange)
+        if (auto* ventana = qobject_cast<QWidget*>(destino);
+            ventana && ventana->isWindow() && ventana->isMinimized())
+            // Some window managers minimise what asks them not to, and with it the windows it belongs to:
+            // each comes back by itself, with the one in front, that no one can otherwise reach.
+            QTimer::singleShot(0, ventana, [ventana] {
+                ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
+                if (QWidget* frente = ventana_superior()) {
+                    frente->raise();
+                    frente->activateWindow();
+                }
+            });
+    return false;
 }
 
 void escritorio_qt::termina()

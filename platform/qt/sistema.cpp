@@ -16,6 +16,9 @@ bool lanza_ajustes_pantalla()
     return QProcess::startDetached("rundll32.exe", {"shell32.dll,Control_RunDLL", "desk.cpl,,0"});
 }
 
+// The window's flags say it all.
+void pide_sin_minimizar(QWidget&) {}
+
 bool hay_ventana_titulada(const QString& titulo)
 {
     return FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(titulo.utf16())) != nullptr;
@@ -28,8 +31,10 @@ bool hay_ventana_titulada(const QString& titulo)
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QWidget>
 #include <array>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -99,6 +104,19 @@ std::vector<xcb_window_t> ventanas_de(xcb_connection_t* servidor, xcb_window_t r
     return ventanas;
 }
 
+/// The hints of the Motif window manager, which most others read too.
+struct pistas_motif {
+    enum : uint32_t { con_funciones = 1, con_adornos = 2 };
+    enum : uint32_t { todas = 1, redimensionar = 2, mover = 4, minimizar = 8, maximizar = 16, cerrar = 32 };
+    enum : uint32_t { caja_minimizar = 32, caja_maximizar = 64 };
+
+    uint32_t campos = 0;
+    uint32_t funciones = 0;
+    uint32_t adornos = 0;
+    uint32_t entrada = 0;
+    uint32_t estado = 0;
+};
+
 #endif
 
 } // namespace
@@ -132,6 +150,35 @@ bool lanza_ajustes_pantalla()
         const QString ruta = QStandardPaths::findExecutable(p.orden);
         return !ruta.isEmpty() && QProcess::startDetached(ruta, p.argumentos);
     });
+}
+
+void pide_sin_minimizar([[maybe_unused]] QWidget& ventana)
+{
+#if QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || ventana.windowType() == Qt::Popup || ventana.windowType() == Qt::ToolTip)
+        return;
+    xcb_connection_t* servidor = x11->connection();
+    const auto id = static_cast<xcb_window_t>(ventana.winId());
+    const xcb_atom_t nombre = atomo(servidor, "_MOTIF_WM_HINTS");
+    // Qt has written its own, from the window's flags; they change only where they must.
+    pistas_motif pistas;
+    const auto leidas = recibe(xcb_get_property_reply(
+        servidor, xcb_get_property(servidor, 0, id, nombre, nombre, 0, sizeof(pistas) / 4), nullptr));
+    if (leidas && xcb_get_property_value_length(leidas.get()) == sizeof(pistas))
+        std::memcpy(&pistas, xcb_get_property_value(leidas.get()), sizeof(pistas));
+
+    constexpr uint32_t cualquiera = pistas_motif::redimensionar | pistas_motif::mover |
+                                    pistas_motif::minimizar | pistas_motif::maximizar | pistas_motif::cerrar;
+    const uint32_t funciones = !(pistas.campos & pistas_motif::con_funciones) ? cualquiera
+                               : pistas.funciones & pistas_motif::todas       ? cualquiera & ~pistas.funciones
+                                                                              : pistas.funciones;
+    pistas.funciones = funciones & ~(pistas_motif::minimizar | pistas_motif::maximizar);
+    pistas.campos |= pistas_motif::con_funciones;
+    pistas.adornos &= ~(pistas_motif::caja_minimizar | pistas_motif::caja_maximizar);
+    xcb_change_property(servidor, XCB_PROP_MODE_REPLACE, id, nombre, nombre, 32, sizeof(pistas) / 4, &pistas);
+    xcb_flush(servidor);
+#endif
 }
 
 bool hay_ventana_titulada([[maybe_unused]] const QString& titulo)

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 // What differs between operating systems.
 
 namespace zempa {
@@ -12,6 +14,10 @@ void al_recibir_señal_de_fin(QObject& dueño, const std::function<void()>& acci
 
 /// Starts the desktop's display settings, without a shell and without waiting. False when there are none.
 bool lanza_ajustes_pantalla();
+
+/// Asks the window manager, before the window shows, to offer neither minimising nor maximising it, which Qt
+/// does not for a window without a title bar.
+void pide_sin_minimizar(QWidget& ventana);
 
 /// True when a top-level window of the desktop, shown or minimised, has exactly that title.
 bool hay_ventana_titulada(const QString& titulo);

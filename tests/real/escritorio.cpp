@@ -120,6 +120,26 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
     }
 }
 
+TEST(escritorio, una_ventana_minimizada_vuelve_con_su_actividad)
+{
+    usuario u(zempa3(), vga);
+    u.ajusta(3, {{"dificultad", 2}});
+    u.arranca();
+    u.elige(3);
+    u.carga_plantilla();
+    u.sale();
+    u.empieza();
+    u.pantalla.tecla("F2");
+    u.pantalla.espera_ventana("modelo");
+    u.pantalla.minimiza("modelo");
+    u.pantalla.espera_ventana("modelo");
+    u.pantalla.pide_cierre("modelo");
+    u.pantalla.espera_ventana(u.titulo_actividad());
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
 TEST(escritorio, se_oyen_los_sonidos_y_la_musica)
 {
     for (const auto& [tablas, actividad] : {std::pair{zempa0(), 2}, {zempa3(), 1}}) {

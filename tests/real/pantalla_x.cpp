@@ -78,6 +78,18 @@ struct pantalla_x::conexion {
 
     QString titulo(Window ventana) const { return QString::fromUtf8(propiedad(ventana, "_NET_WM_NAME")); }
 
+    /// Those of the window manager's windows that have that title.
+    std::vector<Window> llamadas(const QString& buscado) const
+    {
+        const QByteArray lista = propiedad(raiz(), "_NET_CLIENT_LIST");
+        std::vector<Window> halladas;
+        for (const Window ventana :
+             std::span(reinterpret_cast<const Window*>(lista.constData()), lista.size() / sizeof(Window)))
+            if (titulo(ventana) == buscado)
+                halladas.push_back(ventana);
+        return halladas;
+    }
+
     Window activa() const
     {
         const QByteArray valor = propiedad(raiz(), "_NET_ACTIVE_WINDOW");
@@ -137,15 +149,38 @@ QRect pantalla_x::espera_ventana(const QString& titulo)
 
 void pantalla_x::pide_cierre(const QString& titulo)
 {
-    const QByteArray lista = x->propiedad(x->raiz(), "_NET_CLIENT_LIST");
-    for (const Window ventana :
-         std::span(reinterpret_cast<const Window*>(lista.constData()), lista.size() / sizeof(Window))) {
+    pide(x->llamadas(titulo), "_NET_CLOSE_WINDOW", 0);
+}
+
+void pantalla_x::minimiza(const QString& titulo)
+{
+    const std::vector<Window> ventanas = x->llamadas(titulo);
+    for (const Window ventana : ventanas)
+        XSelectInput(*x, ventana, PropertyChangeMask);
+    pide(ventanas, "WM_CHANGE_STATE", IconicState);
+    // Until the window manager has done it: the window may come back at once.
+    const Atom estado = XInternAtom(*x, "WM_STATE", False);
+    espera_a("the window to be minimised", [&] {
+        XEvent cambio;
+        XPending(*x);
+        while (XCheckTypedEvent(*x, PropertyNotify, &cambio))
+            if (cambio.xproperty.atom == estado)
+                return true;
+        return false;
+    });
+    for (const Window ventana : ventanas)
+        XSelectInput(*x, ventana, NoEventMask);
+}
+
+void pantalla_x::pide(const std::vector<unsigned long>& ventanas, const char* peticion, long dato)
+{
+    for (const Window ventana : ventanas) {
         XEvent orden{.xclient = {.type = ClientMessage,
                                  .window = ventana,
-                                 .message_type = XInternAtom(*x, "_NET_CLOSE_WINDOW", False),
-                                 .format = 32}};
-        if (x->titulo(ventana) == titulo)
-            XSendEvent(*x, x->raiz(), False, SubstructureRedirectMask, &orden);
+                                 .message_type = XInternAtom(*x, peticion, False),
+                                 .format = 32,
+                                 .data = {.l = {dato}}}};
+        XSendEvent(*x, x->raiz(), False, SubstructureRedirectMask | SubstructureNotifyMask, &orden);
     }
     XFlush(*x);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zempa {
 
@@ -46,6 +47,8 @@ public:
 
     /// As the task bar would, for the window with that title.
     void pide_cierre(const QString& titulo);
+    /// As its minimise box would, whatever the window asked of the window manager.
+    void minimiza(const QString& titulo);
 
     void mueve(QPoint punto);
     void pulsa();
@@ -71,6 +74,9 @@ public:
 
 private:
     struct conexion;
+
+    /// Sends the window manager that request about each window, as a pager would.
+    void pide(const std::vector<unsigned long>& ventanas, const char* peticion, long dato);
 
     std::optional<proceso> servidor_x;
     std::optional<proceso> gestor;
