@@ -85,36 +85,47 @@ TEST(escritorio, una_señal_de_fin_o_una_orden_de_cierre_guardan_los_resultados_
 
 TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_acaba_en_el_acto)
 {
-    for (const bool guardado : {true, false}) {
-        SCOPED_TRACE(guardado);
+    enum class trabajo { guardado, sin_copiar, nuevo_bajo_una_actividad };
+    for (const trabajo caso : {trabajo::guardado, trabajo::sin_copiar, trabajo::nuevo_bajo_una_actividad}) {
+        SCOPED_TRACE(static_cast<int>(caso));
         usuario u(zempa0(), vga);
         const QStringList de_fabrica = u.ficheros();
         u.arranca();
         u.elige(3);
-        u.carga_plantilla();
+        if (caso == trabajo::nuevo_bajo_una_actividad)
+            u.crea_plantilla();
+        else
+            u.carga_plantilla();
         u.sale();
-        if (!guardado) {
+        if (caso == trabajo::guardado) {
+            u.pantalla.pide_cierre(u.datos.titulo_ventana);
+            EXPECT_EQ(u.espera_fin(), 0);
+            EXPECT_EQ(u.ficheros(), de_fabrica);
+            continue;
+        }
+
+        u.empieza();
+        if (caso == trabajo::sin_copiar) {
             // A folder in the place of the file: the copy back fails, as on a disk that turned read-only.
             const QString fichero = u.pantalla.casa.filePath("ana.zempa");
             QFile::remove(fichero);
             QDir().mkdir(fichero);
-            u.empieza();
             u.pantalla.tecla("Escape");
             u.pantalla.espera_ventana(u.datos.titulo);
             u.pantalla.tecla("Return");
             u.pantalla.espera_ventana(u.datos.titulo_ventana);
-
-            u.pantalla.pide_cierre(u.datos.titulo_ventana);
-            u.pantalla.espera_ventana(u.datos.titulo);
-            u.pantalla.tecla("Escape");
-            u.pantalla.espera_ventana(u.datos.titulo_ventana);
-            EXPECT_EQ(u.en_marcha->state(), QProcess::Running);
-            u.pantalla.pide_cierre(u.datos.titulo_ventana);
-            u.pantalla.espera_ventana(u.datos.titulo);
-            u.pantalla.tecla("Return");
-        } else {
-            u.pantalla.pide_cierre(u.datos.titulo_ventana);
         }
+        // With the new template an activity covers the main window: the request closes it first, as Esc
+        // would.
+        u.pantalla.pide_cierre(u.datos.titulo_ventana);
+        u.pantalla.espera_ventana(u.datos.titulo);
+        u.pantalla.tecla("Escape");
+        u.pantalla.espera_ventana(u.datos.titulo_ventana);
+        EXPECT_EQ(u.en_marcha->state(), QProcess::Running);
+
+        u.pantalla.pide_cierre(u.datos.titulo_ventana);
+        u.pantalla.espera_ventana(u.datos.titulo);
+        u.pantalla.tecla("Return");
         EXPECT_EQ(u.espera_fin(), 0);
         EXPECT_EQ(u.ficheros(), de_fabrica);
     }

@@ -102,6 +102,14 @@ void usuario::carga_plantilla()
     pantalla.espera_ventana(titulo_plantilla());
 }
 
+void usuario::crea_plantilla()
+{
+    pantalla.clic(centro_de(casilla::fila::superior, 0));
+    tecnico = pantalla.espera_ventana("[Sin plantilla]");
+    boton_tecnico(0);
+    pantalla.espera_ventana("[Plantilla: sin nombre]");
+}
+
 // The editor has the technician window's caption.
 QRect usuario::edita()
 {

@@ -29,6 +29,8 @@ public:
     void elige(int actividad);
     /// From the sub-menu, CONFIGURAR and CARGAR with the child's file; the technician window stays open.
     void carga_plantilla();
+    /// The same with NUEVO.
+    void crea_plantilla();
     void boton_tecnico(int indice);
     /// EDITAR; returns the editor's area.
     QRect edita();
