@@ -12,7 +12,7 @@ struct marco_ventana {
         pantalla_completa,
         maximizada, ///< With a title bar; the inner size is known late, see `al_redimensionar`.
         fija,       ///< With a title bar, centred.
-        cartel,     ///< Without a title bar, centred.
+        cartel,     ///< A dialog's fixed border without a title bar, centred.
     };
 
     estilo tipo = estilo::pantalla_completa;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <array>
 
 namespace zempa {
 
@@ -41,6 +42,23 @@ QRect escalado(const QRect& rect, double factor)
     return QTransform::fromScale(factor, factor).mapRect(QRectF(rect)).toAlignedRect();
 }
 
+/// The raised edge of a dialog's fixed border, from the outside in: the lit side, then the shaded one.
+constexpr std::array<std::pair<QRgb, QRgb>, 3> bandas_de_un_dialogo{
+    {{qRgb(192, 192, 192), qRgb(0, 0, 0)},
+     {qRgb(255, 255, 255), qRgb(128, 128, 128)},
+     {qRgb(192, 192, 192), qRgb(192, 192, 192)}}};
+
+void pinta_borde(QPainter& pintor, QRect fuera, int banda)
+{
+    for (const auto& [luz, sombra] : bandas_de_un_dialogo) {
+        pintor.fillRect(fuera.left(), fuera.top(), fuera.width(), banda, QColor(luz));
+        pintor.fillRect(fuera.left(), fuera.top(), banda, fuera.height(), QColor(luz));
+        pintor.fillRect(fuera.left(), fuera.bottom() - banda + 1, fuera.width(), banda, QColor(sombra));
+        pintor.fillRect(fuera.right() - banda + 1, fuera.top(), banda, fuera.height(), QColor(sombra));
+        fuera.adjust(banda, banda, -banda, -banda);
+    }
+}
+
 } // namespace
 
 superficie_qt::superficie_qt(ventana& contenido, QWidget* padre) : QDialog(padre), contenido(contenido)
@@ -60,9 +78,16 @@ superficie_qt::superficie_qt(ventana& contenido, QWidget* padre) : QDialog(padre
         break;
     case estilo::fija:
     case estilo::cartel:
-        setWindowFlags(Qt::Dialog | (contenido.marco.tipo == estilo::fija ? solo_titulo_y_cierre
-                                                                          : Qt::FramelessWindowHint));
-        setFixedSize(escalado(contenido.en_pixeles(contenido.interior()), 1 / devicePixelRatio()).size());
+        if (contenido.marco.tipo == estilo::fija) {
+            setWindowFlags(Qt::Dialog | solo_titulo_y_cierre);
+        } else {
+            // Its border is its own, the same on every desktop: few window managers draw one without a title.
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+            banda = std::max(1, qRound(twips_por_pixel * contenido.escala() / devicePixelRatio()));
+            borde = bandas_de_un_dialogo.size() * banda;
+        }
+        setFixedSize(escalado(contenido.en_pixeles(contenido.interior()), 1 / devicePixelRatio()).size() +
+                     2 * QSize(borde, borde));
         move(screen()->geometry().center() - rect().center());
         break;
     }
@@ -77,7 +102,7 @@ superficie_qt::~superficie_qt()
 
 void superficie_qt::invalida(const QRect& pixeles)
 {
-    const QRect zona = escalado(pixeles, 1 / devicePixelRatio());
+    const QRect zona = escalado(pixeles, 1 / devicePixelRatio()).translated(borde, borde);
     pendiente += zona;
     update(zona);
 }
@@ -101,7 +126,13 @@ void superficie_qt::pon_puntero(const QImage& icono)
 
 QPointF superficie_qt::en_twips(QPointF posicion) const
 {
-    return (posicion * devicePixelRatio() + QPointF(0.5, 0.5)) / contenido.escala();
+    const QPointF twips =
+        ((posicion - QPointF(borde, borde)) * devicePixelRatio() + QPointF(0.5, 0.5)) / contenido.escala();
+    if (borde == 0)
+        return twips;
+    // A click on the border is a click on the window, as on its nearest point.
+    const QSizeF medida = contenido.tamaño_interior();
+    return {std::clamp(twips.x(), 0.0, medida.width() - 1), std::clamp(twips.y(), 0.0, medida.height() - 1)};
 }
 
 raton superficie_qt::traduce(const QMouseEvent& evento) const
@@ -115,8 +146,9 @@ raton superficie_qt::traduce(const QMouseEvent& evento) const
 void superficie_qt::muestra_pista(const QHelpEvent& evento)
 {
     if (const control* debajo = contenido.control_en(en_twips(evento.pos())))
-        QToolTip::showText(evento.globalPos(), debajo->pista, this,
-                           escalado(contenido.en_pixeles(debajo->rect), 1 / devicePixelRatio()));
+        QToolTip::showText(
+            evento.globalPos(), debajo->pista, this,
+            escalado(contenido.en_pixeles(debajo->rect), 1 / devicePixelRatio()).translated(borde, borde));
 }
 
 bool superficie_qt::event(QEvent* evento)
@@ -151,17 +183,21 @@ void superficie_qt::closeEvent(QCloseEvent* evento)
 void superficie_qt::paintEvent(QPaintEvent* evento)
 {
     pendiente -= evento->region();
-    QRegion zona;
-    for (const QRect& trozo : evento->region())
-        zona += escalado(trozo, devicePixelRatio());
     QPainter pintor(this);
+    if (borde > 0)
+        pinta_borde(pintor, rect(), banda);
+    QRegion zona;
+    const QRect escena_a_la_vista({}, size() - 2 * QSize(borde, borde));
+    for (const QRect& trozo : evento->region().translated(-borde, -borde) & escena_a_la_vista)
+        zona += escalado(trozo, devicePixelRatio());
+    pintor.translate(borde, borde);
     pintor.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
     contenido.pinta(pintor, zona);
 }
 
 void superficie_qt::resizeEvent(QResizeEvent* /*evento*/)
 {
-    const QSizeF pixeles = QSizeF(size()) * devicePixelRatio();
+    const QSizeF pixeles = QSizeF(size() - 2 * QSize(borde, borde)) * devicePixelRatio();
     const QSizeF medida = contenido.tamaño_interior();
     // A running activity keeps its layout, whatever room the window system gives it.
     if (contenido.marco.tipo == estilo::maximizada)

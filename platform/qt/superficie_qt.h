@@ -31,6 +31,8 @@ private:
 
     ventana& contenido;
     QRegion pendiente;
+    int banda = 0; ///< In pixels, of each line of a border that the window draws itself.
+    int borde = 0; ///< Around the scene.
 };
 
 } // namespace zempa

@@ -151,6 +151,22 @@ TEST(escritorio, una_ventana_minimizada_vuelve_con_su_actividad)
     EXPECT_EQ(u.termina(), 0);
 }
 
+TEST(escritorio, la_portada_tiene_el_borde_fijo_de_un_dialogo_y_un_clic_en_el_la_cierra)
+{
+    usuario u(zempa0(), vga);
+    u.lanza();
+    const QRect portada = u.pantalla.espera_ventana("ZEMPA");
+    espera_a("the splash", [&] { return u.pantalla.pixel(portada.center()) != color_negro; });
+    EXPECT_EQ(u.pantalla.pixel(portada.topLeft()), qRgb(192, 192, 192));
+    EXPECT_EQ(u.pantalla.pixel(portada.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
+    EXPECT_EQ(u.pantalla.pixel(portada.bottomRight() - QPoint(1, 1)), qRgb(128, 128, 128));
+    const auto clic = cronometro::now();
+    u.pantalla.clic(portada.topLeft());
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+    EXPECT_LT(cronometro::now() - clic, 3s);
+    EXPECT_EQ(u.termina(), 0);
+}
+
 TEST(escritorio, se_oyen_los_sonidos_y_la_musica)
 {
     for (const auto& [tablas, actividad] : {std::pair{zempa0(), 2}, {zempa3(), 1}}) {
