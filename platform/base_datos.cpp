@@ -2,6 +2,8 @@
 
 #include "platform/fallo.h"
 
+#include <QUrl>
+
 #define SQLITE_HAS_CODEC
 #include <sqlite3.h>
 
@@ -36,10 +38,15 @@ QVariant valor_de(sqlite3_stmt* sentencia, int columna)
 
 } // namespace
 
-base_datos::base_datos(const QString& ruta, const QString& clave) : conexion(nullptr, sqlite3_close)
+base_datos::base_datos(const QString& ruta, const QString& clave)
+    : base_datos(ruta, clave, SQLITE_OPEN_READWRITE)
+{
+}
+
+base_datos::base_datos(const QString& ruta, const QString& clave, int modo) : conexion(nullptr, sqlite3_close)
 {
     sqlite3* abierta = nullptr;
-    const int resultado = sqlite3_open_v2(ruta.toUtf8(), &abierta, SQLITE_OPEN_READWRITE, nullptr);
+    const int resultado = sqlite3_open_v2(ruta.toUtf8(), &abierta, modo, nullptr);
     conexion.reset(abierta);
     exige(resultado);
     const QByteArray secreto = clave.toUtf8();
@@ -100,19 +107,20 @@ void base_datos::comprueba_integridad()
         throw fallo(dañado);
 }
 
-void base_datos::cambia_clave(const QString& ruta, const QString& antigua, const QString& nueva)
+void base_datos::exporta(const QString& origen, const QString& clave_origen, const QString& destino,
+                         const QString& clave_destino)
 {
-    const QByteArray secreto = nueva.toUtf8();
-    {
-        const base_datos base(ruta, antigua);
-        base.exige(sqlite3_rekey(base.conexion.get(), secreto.constData(), static_cast<int>(secreto.size())));
-    }
-    // The engine reports success even when it could not write.
-    try {
-        base_datos(ruta, nueva).comprueba_integridad();
-    } catch (const fallo&) {
-        throw fallo(error_de_disco);
-    }
+    // Read-only through its name alone: an attached file takes the connection's mode.
+    const QString solo_lectura = QUrl::fromLocalFile(origen).toString(QUrl::FullyEncoded) + "?mode=ro";
+    base_datos fuente(solo_lectura, clave_origen, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
+    // An attached file takes the defaults, and SQLCipher 4 would write it in its own format.
+    fuente.ejecuta("PRAGMA cipher_default_compatibility = 3");
+    fuente.ejecuta("ATTACH DATABASE ? AS destino KEY ?", {destino, clave_destino});
+    // The copy is whole or thrown away, so it needs neither a journal nor flushing.
+    fuente.ejecuta("PRAGMA destino.journal_mode = OFF");
+    fuente.ejecuta("PRAGMA destino.synchronous = OFF");
+    fuente.ejecuta("SELECT sqlcipher_export('destino')");
+    fuente.ejecuta("DETACH DATABASE destino");
 }
 
 } // namespace zempa

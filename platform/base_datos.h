@@ -21,10 +21,13 @@ public:
     /// Reads every page from the disk.
     void comprueba_integridad();
 
-    /// The file must not be open. After a failure it is fit for nothing.
-    static void cambia_clave(const QString& ruta, const QString& antigua, const QString& nueva);
+    /// Copies the database at `origen`, which it only reads, into the empty file `destino`, which gets
+    /// `clave_destino` and a salt of its own. After a failure `destino` is fit for nothing.
+    static void exporta(const QString& origen, const QString& clave_origen, const QString& destino,
+                        const QString& clave_destino);
 
 private:
+    base_datos(const QString& ruta, const QString& clave, int modo);
     void exige(int resultado) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> conexion;

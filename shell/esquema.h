@@ -38,8 +38,9 @@ struct tabla {
     const columna* busca(const QString& nombre_columna) const;
 };
 
-/// A count is a 16-bit number.
+/// Counts and session numbers are 16-bit numbers.
 constexpr int maximo_ensayos = 32767;
+constexpr int maximo_sesiones = 32767;
 
 /// The tables of all four programs: one file per child serves them all.
 const std::vector<tabla>& esquema();

@@ -6,12 +6,12 @@ namespace zempa {
 
 namespace {
 
-std::vector<const tabla*> tablas_de(const programa& datos)
+std::vector<tabla_exigida> tablas_de(const programa& datos)
 {
-    std::vector<const tabla*> tablas;
+    std::vector<tabla_exigida> tablas;
     for (const actividad& ficha : datos.catalogo)
         if (!ficha.nombre_tabla.isEmpty())
-            tablas.push_back(&tabla_llamada(ficha.nombre_tabla));
+            tablas.push_back({&tabla_llamada(ficha.nombre_tabla), ficha.titulo});
     return tablas;
 }
 

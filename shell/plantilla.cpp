@@ -49,7 +49,7 @@ QString clave_plantilla()
     return puesta.isEmpty() ? clave_de_fabrica : puesta;
 }
 
-plantilla::plantilla(const carpetas& rutas, std::vector<const tabla*> tablas, QString clave)
+plantilla::plantilla(const carpetas& rutas, std::vector<tabla_exigida> tablas, QString clave)
     : copia_trabajo(rutas.trabajo + "/" + nombre_copia_trabajo),
       plantilla_inicial(rutas.programa + "/" + nombre_plantilla_inicial), tablas(std::move(tablas)),
       clave(std::move(clave))
@@ -91,12 +91,24 @@ void plantilla::protege(const QString& ruta) const
 
 void plantilla::examina(base_datos& candidata, const QString& nombre) const
 {
-    con_fichero("usar", nombre, [&] { candidata.comprueba_integridad(); });
-    for (const tabla* forma : tablas)
-        sesiones(candidata, *forma, nombre).busca_sesion(1);
+    base_datos::filas ajenos;
+    con_fichero("usar", nombre, [&] {
+        candidata.comprueba_integridad();
+        // A view can take a table's name, and a trigger rewrites what a visit stores.
+        ajenos = candidata.ejecuta("SELECT 1 FROM sqlite_master WHERE type IN ('view', 'trigger') LIMIT 1");
+    });
+    if (!ajenos.isEmpty())
+        throw fallo_de_fichero("usar", nombre,
+                               "otro programa le ha añadido vistas o disparadores, con los que ZEMPA no puede"
+                               " trabajar. Cargue otra plantilla, o empiece una nueva con NUEVO");
+    for (const auto& [forma, actividad] : tablas) {
+        sesiones filas(candidata, *forma, nombre);
+        filas.busca_sesion(1);
+        filas.comprueba(actividad);
+    }
 }
 
-void plantilla::adopta(const QString& origen, const QString& clave_origen)
+void plantilla::adopta(const QString& origen, bool nueva)
 {
     if (QFileInfo(origen).size() > tamaño_maximo)
         throw fallo_de_fichero("abrir", origen, "es demasiado grande para ser una plantilla");
@@ -108,12 +120,13 @@ void plantilla::adopta(const QString& origen, const QString& clave_origen)
     const QString prueba = copia_trabajo + sufijo_prueba;
     const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
     borra_diarios(prueba);
-    escribe_fichero(prueba, contenido);
+    // A copy of the bytes would share the default's salt with every template of every installation.
+    escribe_fichero(prueba, nueva ? QByteArray() : contenido);
     {
         std::optional<base_datos> candidata;
         con_fichero("abrir", origen, [&] {
-            if (clave_origen != clave)
-                base_datos::cambia_clave(prueba, clave_origen, clave);
+            if (nueva)
+                base_datos::exporta(origen, clave_de_fabrica, prueba, clave);
             candidata.emplace(prueba, clave);
         });
         examina(*candidata, origen);
@@ -127,14 +140,14 @@ void plantilla::adopta(const QString& origen, const QString& clave_origen)
 
 void plantilla::crea_plantilla()
 {
-    adopta(plantilla_inicial, clave_de_fabrica);
+    adopta(plantilla_inicial, true);
     situacion = estado_plantilla::plantilla_sin_nombre;
 }
 
 void plantilla::carga_plantilla(const QString& ruta)
 {
     rechaza_reservados("abrir", ruta);
-    adopta(ruta, clave);
+    adopta(ruta, false);
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
 }

@@ -17,12 +17,18 @@ constexpr auto clave_de_fabrica = "trube";
 /// The installation's password: the environment variable ZEMPA_CLAVE_PLANTILLA, if it is not empty.
 QString clave_plantilla();
 
+/// A table that a file must hold, and the activity that works with it, by its title.
+struct tabla_exigida {
+    const tabla* forma;
+    QString actividad;
+};
+
 /// The template of the run. All work is done on a working copy, which is deleted with this object.
 /// An operation that fails throws `fallo` and changes nothing.
 class plantilla {
 public:
-    /// A file must hold `tablas` to be accepted.
-    plantilla(const carpetas& rutas, std::vector<const tabla*> tablas, QString clave = clave_plantilla());
+    /// A file must hold `tablas`, as a use of the programs leaves them, to be accepted.
+    plantilla(const carpetas& rutas, std::vector<tabla_exigida> tablas, QString clave = clave_plantilla());
     plantilla(const plantilla&) = delete;
     plantilla& operator=(const plantilla&) = delete;
     ~plantilla();
@@ -48,13 +54,13 @@ public:
 
 private:
     void examina(base_datos& candidata, const QString& nombre) const;
-    void adopta(const QString& origen, const QString& clave_origen);
+    void adopta(const QString& origen, bool nueva);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
     base_datos& base();
 
     QString copia_trabajo;
     QString plantilla_inicial;
-    std::vector<const tabla*> tablas;
+    std::vector<tabla_exigida> tablas;
     QString clave;
 
     estado_plantilla situacion = estado_plantilla::sin_plantilla;

@@ -2,6 +2,7 @@
 
 #include "platform/ficheros.h"
 
+#include <QLocale>
 #include <cmath>
 
 // Statements are put together from the schema's own names only; every value is bound.
@@ -48,6 +49,40 @@ std::optional<int> entero_de(const QVariant& valor)
 int contador_de(const QVariant& valor)
 {
     return std::max(0, entero_de(valor).value_or(0));
+}
+
+/// A stored number that is whole and within the bounds, read exactly.
+std::optional<qint64> entero_entre(const QVariant& valor, qint64 minimo, qint64 maximo)
+{
+    if (valor.typeId() == QMetaType::LongLong) {
+        const qint64 numero = valor.toLongLong();
+        return numero >= minimo && numero <= maximo ? std::optional(numero) : std::nullopt;
+    }
+    if (valor.typeId() == QMetaType::Double) {
+        const double numero = valor.toDouble();
+        if (numero >= static_cast<double>(minimo) && numero <= static_cast<double>(maximo) &&
+            numero == std::floor(numero))
+            return static_cast<qint64>(numero);
+    }
+    return std::nullopt;
+}
+
+/// As a therapist would read it.
+QString escrito(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::Double) {
+        QLocale español(QLocale::Spanish);
+        español.setNumberOptions(QLocale::OmitGroupSeparator);
+        return español.toString(valor.toDouble(), 'g', 12);
+    }
+    return valor.typeId() == QMetaType::QString ? "«" + valor.toString() + "»" : valor.toString();
+}
+
+[[noreturn]] void rechaza_fichero(const QString& fichero, const QString& motivo)
+{
+    throw fallo_de_fichero("usar", fichero,
+                           "el fichero está dañado, porque " + motivo +
+                               ". Cargue otra plantilla, o empiece una nueva con NUEVO");
 }
 
 } // namespace
@@ -134,6 +169,9 @@ void sesiones::guarda_sesion(int numero, const std::map<int, cuenta>& cuentas)
 
 void sesiones::añade()
 {
+    if (ejecuta("leer", "SELECT max(sesion) FROM " + forma.nombre)[0][0].toLongLong() >= maximo_sesiones)
+        throw fallo_de_fichero("escribir en la tabla " + forma.nombre + " de", fichero,
+                               QString("no caben más de %1 sesiones").arg(maximo_sesiones));
     ejecuta("escribir en",
             QString("INSERT INTO %1 (sesion) SELECT coalesce(max(sesion), 0) + 1 FROM %1").arg(forma.nombre));
 }
@@ -143,6 +181,51 @@ void sesiones::elimina_ultima()
     ejecuta("escribir en", QString("DELETE FROM %1 WHERE sesion = (SELECT max(sesion) FROM %1)"
                                    " AND sesion > (SELECT min(sesion) FROM %1)")
                                .arg(forma.nombre));
+}
+
+void sesiones::comprueba(const QString& actividad)
+{
+    const auto rechaza = [this](const QString& motivo) { rechaza_fichero(fichero, motivo); };
+    QString nombres = "sesion";
+    for (int nivel = 1; nivel <= forma.contadores; ++nivel)
+        nombres += QString(", p%1, n%1").arg(nivel);
+    // Rows without a number come first.
+    qint64 esperada = 1;
+    for (const QVariantList& fila :
+         ejecuta("leer", "SELECT " + nombres + " FROM " + forma.nombre + " ORDER BY sesion")) {
+        if (fila[0].isNull() || fila[0].typeId() == QMetaType::QString)
+            rechaza(actividad + " tiene una sesión sin número");
+        const auto numero = entero_entre(fila[0], 1, maximo_sesiones);
+        if (!numero)
+            rechaza(QString("%1 tiene una sesión número %2, y solo puede haber de la 1 a la %3")
+                        .arg(actividad, escrito(fila[0]))
+                        .arg(maximo_sesiones));
+        if (*numero < esperada)
+            rechaza(QString("%1 tiene dos sesiones número %2").arg(actividad).arg(*numero));
+        if (*numero > esperada)
+            rechaza(QString("a %1 le falta la sesión %2").arg(actividad).arg(esperada));
+        ++esperada;
+
+        const QString en_la_sesion =
+            QString("la sesión %1 de %2 dice que el nivel ").arg(*numero).arg(actividad);
+        for (int nivel = 1; nivel <= forma.contadores; ++nivel) {
+            const QVariant& aciertos = fila[2 * nivel - 1];
+            const QVariant& ensayos = fila[2 * nivel];
+            // A row that a template made without counters has none yet.
+            const auto n = ensayos.isNull() ? 0 : entero_entre(ensayos, 0, maximo_ensayos);
+            if (!n)
+                rechaza(en_la_sesion +
+                        QString("%1 tuvo %2 ensayos, lo que no puede ser").arg(nivel).arg(escrito(ensayos)));
+            const auto p = aciertos.isNull() ? 0 : entero_entre(aciertos, 0, qint64{1} << 53);
+            if (!p)
+                rechaza(
+                    en_la_sesion +
+                    QString("%1 tuvo %2 aciertos, lo que no puede ser").arg(nivel).arg(escrito(aciertos)));
+            if (*p > *n)
+                rechaza(en_la_sesion +
+                        QString("%1 tuvo más aciertos (%2) que ensayos (%3)").arg(nivel).arg(*p).arg(*n));
+        }
+    }
 }
 
 void sesiones::crea_tabla()

@@ -36,10 +36,14 @@ public:
     void escribe_ajuste(int numero, const QString& ajuste, int valor);
     /// Stores the counts of the given levels (from 1); the others keep theirs.
     void guarda_sesion(int numero, const std::map<int, cuenta>& cuentas);
-    /// Appends a session with the default values of the file's table.
+    /// Appends a session with the default values of the file's table; there is room for `maximo_sesiones`.
     void añade();
     /// Deletes the highest session, unless it is the only one.
     void elimina_ultima();
+
+    /// Refuses what no use of the programs leaves behind: session numbers other than 1, 2, 3... without
+    /// gaps, and counts that no visit reaches. The message names the activity by that name.
+    void comprueba(const QString& actividad);
 
     /// Creates the table, with session 1.
     void crea_tabla();

@@ -20,7 +20,10 @@ inline std::string fallo_de(const std::function<void()>& accion)
 /// A program folder with the default template, a folder of the user's, and the template of a run.
 struct despacho {
     explicit despacho(const QString& clave = clave_de_fabrica)
-        : trabajo({programa.path(), programa.path()}, {&cambio, &tabla_llamada("pelota")}, clave)
+        : trabajo(
+              {programa.path(), programa.path()},
+              {{&cambio, "CAMBIO DE MIRADA"}, {&tabla_llamada("pelota"), "SEGUIMIENTOS TRAYECTORIA LIBRE"}},
+              clave)
     {
         QFile::copy(ZEMPA_SUITE "/plant123.xtr", inicial);
     }

@@ -77,6 +77,9 @@ TEST(plantilla, a_file_that_cannot_serve_is_refused_untouched)
         {tras("DROP TABLE pelota;"), "la tabla no existe"},
         {tras("DROP TABLE pelota; CREATE TABLE pelota (sesion, dificultad);"), "falta la columna tamaño"},
         {tras("DELETE FROM pelota;"), "ninguna sesión"},
+        {tras("CREATE VIEW aciertos AS SELECT sesion, p1 FROM cambio;"), "vistas o disparadores"},
+        {tras("CREATE TRIGGER t AFTER UPDATE ON cambio BEGIN UPDATE cambio SET n1 = 0; END;"),
+         "vistas o disparadores"},
     };
     for (const auto& [prepara, causa] : casos) {
         prepara();
@@ -95,6 +98,101 @@ TEST(plantilla, a_file_that_cannot_serve_is_refused_untouched)
     EXPECT_EQ(d.trabajo.titulo(), "[Plantilla: " + ana + "]");
     EXPECT_EQ(d.marca(), 5);
     EXPECT_THAT(ficheros_de(d.programa), ElementsAre("lurdo.dat", "plant123.xtr"));
+}
+
+TEST(plantilla, a_template_that_no_use_could_have_left_is_refused_with_what_is_wrong)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QByteArray buena = lee_fichero(ana);
+    const QString mala = d.usuario.filePath("mala");
+    const QString sin_clave = "CREATE TABLE copia AS SELECT * FROM pelota; DROP TABLE pelota;"
+                              " ALTER TABLE copia RENAME TO pelota; ";
+    const QString pelota = "SEGUIMIENTOS TRAYECTORIA LIBRE";
+    const QString cambio = "la sesión 1 de CAMBIO DE MIRADA dice que el nivel ";
+    const std::vector<std::pair<QString, QString>> casos{
+        {sin_clave + "INSERT INTO pelota SELECT * FROM pelota;", pelota + " tiene dos sesiones número 1"},
+        {sin_clave + "INSERT INTO pelota (sesion) VALUES (NULL);", pelota + " tiene una sesión sin número"},
+        {sin_clave + "UPDATE pelota SET sesion = 'uno';", "sin número"},
+        {sin_clave + "UPDATE pelota SET sesion = 1.5;",
+         "sesión número 1,5, y solo puede haber de la 1 a la 32767"},
+        {"UPDATE cambio SET sesion = 2000000000;", "sesión número 2000000000,"},
+        {"UPDATE cambio SET sesion = 9223372036854775807;", "sesión número 9223372036854775807,"},
+        {"INSERT INTO cambio (sesion) VALUES (0);", "sesión número 0,"},
+        {"INSERT INTO cambio (sesion) VALUES (32768);", "sesión número 32768,"},
+        {"INSERT INTO cambio (sesion) VALUES (3);", "a CAMBIO DE MIRADA le falta la sesión 2"},
+        {"UPDATE cambio SET sesion = 2;", "le falta la sesión 1"},
+        {"UPDATE cambio SET p1 = -5, n1 = -3;", cambio + "1 tuvo -3 ensayos, lo que no puede ser"},
+        {"UPDATE cambio SET p2 = -1, n2 = 3;", cambio + "2 tuvo -1 aciertos"},
+        {"UPDATE cambio SET p2 = 5, n2 = 3;", cambio + "2 tuvo más aciertos (5) que ensayos (3)"},
+        {"UPDATE cambio SET p1 = 900000000, n1 = 1;", "más aciertos (900000000) que ensayos (1)"},
+        {"UPDATE cambio SET p3 = 1, n3 = NULL;", "más aciertos (1) que ensayos (0)"},
+        {"UPDATE cambio SET n3 = 32768;", cambio + "3 tuvo 32768 ensayos"},
+        {"UPDATE cambio SET n4 = 9223372036854775807;", "9223372036854775807 ensayos"},
+        {"UPDATE cambio SET p4 = 1.5, n4 = 2;", cambio + "4 tuvo 1,5 aciertos"},
+        {"UPDATE cambio SET n1 = 2.5;", "tuvo 2,5 ensayos"},
+        {"UPDATE cambio SET n2 = 9e999;", "tuvo inf ensayos"},
+        {"UPDATE cambio SET n2 = 'x';", "tuvo «x» ensayos"},
+        {"INSERT INTO cambio (sesion) VALUES (2); UPDATE pelota SET n3 = -1;",
+         "la sesión 1 de " + pelota + " dice que el nivel 3 tuvo -1 ensayos"},
+        {"INSERT INTO cambio (sesion, n2) VALUES (2, 40000);", "la sesión 2 de CAMBIO DE MIRADA"},
+    };
+    for (const auto& [sentencias, causa] : casos) {
+        escribe_fichero(mala, buena);
+        con_sqlcipher(mala, "trube", sentencias);
+        const QByteArray antes = lee_fichero(mala);
+        EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(mala); }),
+                    AllOf(HasSubstr("«" + mala.toStdString() + "»: el fichero está dañado, porque"),
+                          HasSubstr(causa.toStdString()), HasSubstr("Cargue otra plantilla")))
+            << sentencias.toStdString();
+        EXPECT_EQ(lee_fichero(mala), antes);
+    }
+    EXPECT_EQ(d.trabajo.titulo(), "[Plantilla: " + ana + "]");
+    EXPECT_EQ(d.marca(), 5);
+}
+
+TEST(plantilla, every_template_that_the_programs_can_leave_is_accepted)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QByteArray buena = lee_fichero(ana);
+    // Counters that a template leaves empty, settings outside their lists (the editor shows them blank),
+    // full levels, other tables, indexes, and a fault in a table that this program does not use.
+    for (const char* sentencias :
+         {"UPDATE cambio SET p1 = NULL, n1 = NULL, dificultad = 9, forma = 'x';",
+          "UPDATE cambio SET p2 = 32767, n2 = 32767, p3 = 0.0, n3 = 32767; INSERT INTO cambio (sesion) "
+          "VALUES (2);",
+          "CREATE TABLE notas (texto); CREATE INDEX por_ensayos ON cambio (n1);",
+          "UPDATE designaciones SET p1 = 900000000, n1 = 1;",
+          "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 32767)"
+          " INSERT INTO pelota (sesion) SELECT i FROM n;"}) {
+        escribe_fichero(ana, buena);
+        con_sqlcipher(ana, "trube", sentencias);
+        EXPECT_EQ(fallo_de([&] { d.trabajo.carga_plantilla(ana); }), "") << sentencias;
+        EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "") << sentencias;
+    }
+    EXPECT_THAT(fallo_de([&] { d.trabajo.abre_tabla(tabla_llamada("pelota")).añade(); }),
+                HasSubstr("no caben más de 32767 sesiones"));
+}
+
+TEST(plantilla, every_new_template_has_a_salt_of_its_own)
+{
+    despacho d;
+    const auto sal = [](const QString& ruta) { return lee_fichero(ruta).left(16); };
+    d.trabajo.crea_plantilla();
+    const QByteArray primera = sal(d.copia);
+    d.trabajo.crea_plantilla();
+    EXPECT_NE(primera, sal(d.inicial));
+    EXPECT_NE(sal(d.copia), primera);
+    EXPECT_NE(sal(d.copia), sal(d.inicial));
+
+    const QString todo = "SELECT group_concat(sql, ' ') FROM sqlite_master;";
+    EXPECT_EQ(con_sqlcipher(d.copia, "trube", todo), con_sqlcipher(d.inicial, "trube", todo));
+    const QString filas = "SELECT * FROM categorizaciones;";
+    EXPECT_EQ(con_sqlcipher(d.copia, "trube", filas), con_sqlcipher(d.inicial, "trube", filas));
+    const QString ana = d.guarda_nueva("ana", 5);
+    EXPECT_EQ(sal(ana), sal(d.copia));
+    EXPECT_EQ(con_sqlcipher(ana, "trube", "SELECT n1 FROM cambio;"), "5");
 }
 
 TEST(plantilla, the_programs_own_files_are_refused_by_any_name)
@@ -177,11 +275,11 @@ TEST(plantilla, a_stale_journal_never_reaches_the_next_template)
 TEST(sesiones, odd_values_read_as_defaults_and_a_missing_session_as_the_first)
 {
     despacho d;
-    const QString ana = d.guarda_nueva("ana", 5);
-    con_sqlcipher(ana, "trube",
+    d.trabajo.crea_plantilla();
+    // A template with such counts is refused, but a disk can still spoil the working copy.
+    con_sqlcipher(d.copia, "trube",
                   "INSERT INTO cambio (sesion, dificultad, tamaño, contorno, estimulos, forma, p1, n1, n2)"
                   " VALUES (2, 4, 5, NULL, 2.0, 'x', NULL, -3, 7);");
-    d.trabajo.carga_plantilla(ana);
     sesiones filas = d.trabajo.abre_tabla(d.cambio);
     const sesion segunda = filas.busca_sesion(2);
     EXPECT_EQ(segunda.ajustes, (std::map<QString, int>{{"dificultad", 4},
