@@ -20,13 +20,25 @@ constexpr QRgb color_pared = qRgb(245, 247, 251);
 constexpr QRgb color_ensayos = qRgb(24, 110, 224);
 constexpr QRgb color_aciertos = qRgb(0, 150, 84);
 
-/// The first of 1, 2, 5, 10, 20, 50... that reaches `minimo`.
-int paso_redondo(double minimo)
+/// No count comes near it; a larger value is drawn as it.
+constexpr double valor_maximo = 1e15;
+
+/// The first of 1, 2, 5, 10, 20, 50... that reaches `minimo`, at most `valor_maximo`.
+double paso_redondo(double minimo)
 {
-    for (int potencia = 1;; potencia *= 10)
-        for (const int cifra : {1, 2, 5})
+    for (double potencia = 1; potencia < valor_maximo; potencia *= 10)
+        for (const double cifra : {1, 2, 5})
             if (cifra * potencia >= minimo)
                 return cifra * potencia;
+    return valor_maximo;
+}
+
+/// What can be drawn of a value: nothing unless it is a number, and never below 0 or above the maximum.
+std::optional<double> dibujable(std::optional<double> valor)
+{
+    if (!valor || !std::isfinite(*valor))
+        return std::nullopt;
+    return std::clamp(*valor, 0.0, valor_maximo);
 }
 
 /// One painting of a chart.
@@ -46,11 +58,12 @@ private:
     double y_de(double valor) const { return frente.bottom() - frente.height() * valor / tope; }
     QString cifra(double valor) const
     {
-        if (!datos.porcentaje)
-            return QString::number(qRound(valor));
         // Rounding must not turn "almost all" into "all", nor "a few" into "none".
-        return QString("%1 %").arg(valor > 0 && valor < 100 ? std::clamp(qRound(valor), 1, 99)
-                                                            : qRound(valor));
+        const double redondo = datos.porcentaje && valor > 0 && valor < 100
+                                   ? std::clamp(std::round(valor), 1.0, 99.0)
+                                   : std::round(valor);
+        const QString texto = QString::number(redondo, 'f', 0);
+        return datos.porcentaje ? texto + " %" : texto;
     }
     void pon_letra(int tamaño, QRgb color, bool negrita = false);
     double ancho_de(const QString& texto) const { return pintor.fontMetrics().horizontalAdvance(texto); }
@@ -80,7 +93,7 @@ trazado::trazado(QPainter& pintor, const datos_grafico& datos, QSizeF medida)
 
     double maximo = datos.porcentaje ? 100 : 5;
     for (const auto& barra : datos.barras)
-        maximo = std::max(maximo, barra.valor.value_or(0));
+        maximo = std::max(maximo, dibujable(barra.valor).value_or(0));
     paso = paso_redondo(maximo / 8);
     tope = paso * std::ceil(maximo / paso);
 }
@@ -99,7 +112,7 @@ void trazado::pinta()
     pinta_paredes();
     pinta_eje_valores();
     for (size_t lugar = 0; lugar < datos.barras.size(); ++lugar)
-        if (const auto valor = datos.barras[lugar].valor)
+        if (const auto valor = dibujable(datos.barras[lugar].valor))
             pinta_barra(lugar, *valor);
     pinta_eje_sesiones();
     pinta_valores();
@@ -140,7 +153,8 @@ void trazado::pinta_eje_sesiones()
     pon_letra(14, tinta);
     pintor.drawLine(frente.bottomLeft(), frente.bottomRight());
     // When not all numbers fit, the round ones stay.
-    const int salto = paso_redondo((ancho_de(QString::number(datos.barras.back().sesion)) + 10) / hueco);
+    const auto salto = static_cast<size_t>(
+        paso_redondo((ancho_de(QString::number(datos.barras.back().sesion)) + 10) / hueco));
     for (size_t lugar = 0; lugar < datos.barras.size(); ++lugar) {
         if (lugar > 0 && (lugar + 1) % salto != 0)
             continue;
@@ -174,15 +188,16 @@ void trazado::pinta_barra(size_t lugar, double valor)
 void trazado::pinta_valores()
 {
     const auto texto = [this](const datos_grafico::barra& barra) {
-        return barra.valor ? cifra(*barra.valor) : "–";
+        const auto valor = dibujable(barra.valor);
+        return valor ? cifra(*valor) : "–";
     };
     for (const int tamaño : {15, 13, 11}) {
         pon_letra(tamaño, tinta, true);
         if (std::ranges::any_of(datos.barras, [&](const auto& b) { return ancho_de(texto(b)) + 4 > hueco; }))
             continue;
         for (size_t lugar = 0; const auto& barra : datos.barras)
-            escribe(texto(barra),
-                    {x_de(lugar++) + fondo.x() / 2, y_de(barra.valor.value_or(0)) + fondo.y() - 11});
+            escribe(texto(barra), {x_de(lugar++) + fondo.x() / 2,
+                                   y_de(dibujable(barra.valor).value_or(0)) + fondo.y() - 11});
         return;
     }
 }

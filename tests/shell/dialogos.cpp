@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <ranges>
 
 namespace zempa {
 namespace {
@@ -245,6 +246,35 @@ TEST(resumen, it_charts_trials_or_percentages_and_remembers_only_which)
         EXPECT_EQ(d.lienzo().datos().subtitulo, "Nivel 1");
         EXPECT_TRUE(d.lienzo().datos().en_relieve);
     });
+}
+
+TEST(resumen, the_chart_draws_whatever_numbers_it_is_given)
+{
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    datos_grafico datos{
+        .titulo = "CAMBIO DE MIRADA", .subtitulo = "Nivel 1", .titulo_eje = "Número de ensayos"};
+    for (int numero = 1;
+         const double valor : {9e10, 1e300, infinito, -infinito, std::nan(""), -5.0, 0.0, 0.4, 99.6})
+        datos.barras.push_back({numero++, valor});
+    datos.barras.push_back({32767, std::nullopt});
+    grafico lienzo;
+    lienzo.resize(800, 500);
+    for (const bool porcentaje : {false, true}) {
+        for (const bool en_relieve : {false, true}) {
+            datos.porcentaje = porcentaje;
+            datos.en_relieve = en_relieve;
+            lienzo.muestra(datos);
+            const QImage imagen = lienzo.grab().toImage();
+            // The bar of the largest value, held to the most that can be drawn, crosses the middle.
+            EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, imagen.width()), [&](int x) {
+                return imagen.pixelColor(x, imagen.height() / 2).hsvSaturation() > 128;
+            }));
+        }
+    }
+    // A bar for each of the most sessions that a template can hold.
+    datos.barras.assign(32767, {1, 32767.0});
+    lienzo.muestra(datos);
+    EXPECT_FALSE(lienzo.grab().isNull());
 }
 
 TEST(resumen, the_chart_is_saved_as_a_real_bitmap_or_the_failure_is_told)
