@@ -107,20 +107,23 @@ void base_datos::comprueba_integridad()
         throw fallo(dañado);
 }
 
-void base_datos::exporta(const QString& origen, const QString& clave_origen, const QString& destino,
-                         const QString& clave_destino)
+base_datos base_datos::para_leer(const QString& ruta, const QString& clave)
 {
-    // Read-only through its name alone: an attached file takes the connection's mode.
-    const QString solo_lectura = QUrl::fromLocalFile(origen).toString(QUrl::FullyEncoded) + "?mode=ro";
-    base_datos fuente(solo_lectura, clave_origen, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
+    // Read-only through its name alone, since an attached file takes the connection's mode.
+    return {QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) + "?mode=ro", clave,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI};
+}
+
+void base_datos::exporta(const QString& destino, const QString& clave)
+{
     // An attached file takes the defaults, and SQLCipher 4 would write it in its own format.
-    fuente.ejecuta("PRAGMA cipher_default_compatibility = 3");
-    fuente.ejecuta("ATTACH DATABASE ? AS destino KEY ?", {destino, clave_destino});
+    ejecuta("PRAGMA cipher_default_compatibility = 3");
+    ejecuta("ATTACH DATABASE ? AS destino KEY ?", {destino, clave});
     // The copy is whole or thrown away, so it needs neither a journal nor flushing.
-    fuente.ejecuta("PRAGMA destino.journal_mode = OFF");
-    fuente.ejecuta("PRAGMA destino.synchronous = OFF");
-    fuente.ejecuta("SELECT sqlcipher_export('destino')");
-    fuente.ejecuta("DETACH DATABASE destino");
+    ejecuta("PRAGMA destino.journal_mode = OFF");
+    ejecuta("PRAGMA destino.synchronous = OFF");
+    ejecuta("SELECT sqlcipher_export('destino')");
+    ejecuta("DETACH DATABASE destino");
 }
 
 } // namespace zempa

@@ -21,10 +21,11 @@ public:
     /// Reads every page from the disk.
     void comprueba_integridad();
 
-    /// Copies the database at `origen`, which it only reads, into the empty file `destino`, which gets
-    /// `clave_destino` and a salt of its own. After a failure `destino` is fit for nothing.
-    static void exporta(const QString& origen, const QString& clave_origen, const QString& destino,
-                        const QString& clave_destino);
+    /// A file that is only read, and never changed, through this connection.
+    static base_datos para_leer(const QString& ruta, const QString& clave);
+    /// Copies the database into the empty file `destino`, which gets `clave` and a salt of its own.
+    /// After a failure `destino` is fit for nothing.
+    void exporta(const QString& destino, const QString& clave);
 
 private:
     base_datos(const QString& ruta, const QString& clave, int modo);

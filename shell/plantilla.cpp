@@ -120,15 +120,18 @@ void plantilla::adopta(const QString& origen, bool nueva)
     const QString prueba = copia_trabajo + sufijo_prueba;
     const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
     borra_diarios(prueba);
-    // A copy of the bytes would share the default's salt with every template of every installation.
-    escribe_fichero(prueba, nueva ? QByteArray() : contenido);
-    {
+    if (nueva) {
+        // A copy of the bytes would share the default's salt with every template of every installation.
+        escribe_fichero(prueba, {});
+        std::optional<base_datos> fuente;
+        con_fichero("abrir", origen,
+                    [&] { fuente.emplace(base_datos::para_leer(origen, clave_de_fabrica)); });
+        examina(*fuente, origen);
+        con_fichero("abrir", origen, [&] { fuente->exporta(prueba, clave); });
+    } else {
+        escribe_fichero(prueba, contenido);
         std::optional<base_datos> candidata;
-        con_fichero("abrir", origen, [&] {
-            if (nueva)
-                base_datos::exporta(origen, clave_de_fabrica, prueba, clave);
-            candidata.emplace(prueba, clave);
-        });
+        con_fichero("abrir", origen, [&] { candidata.emplace(prueba, clave); });
         examina(*candidata, origen);
     }
 
