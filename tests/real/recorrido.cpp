@@ -155,6 +155,32 @@ TEST(recorrido, juegos)
                        {cruz(), {}, {}, QPoint(75, 75)}});
 }
 
+TEST(recorrido, una_plantilla_que_ningun_uso_deja_se_rechaza_al_cargarla)
+{
+    constexpr int designaciones = 8;
+    usuario u(zempa0(), {800, 600});
+    u.arranca();
+    u.elige(designaciones);
+    const QRect tecnico = u.abre_tecnico();
+    for (const char* sentencia : {"CREATE VIEW aciertos AS SELECT sesion, p1 FROM designaciones",
+                                  "UPDATE designaciones SET p1 = 900000000, n1 = 1"}) {
+        u.ejecuta(sentencia);
+        u.pide_plantilla();
+        const QRect aviso = u.pantalla.espera_ventana(u.datos.titulo);
+        EXPECT_TRUE(QRect({}, u.pantalla.medida).contains(aviso));
+        u.pantalla.tecla("Return");
+        EXPECT_EQ(u.pantalla.espera_ventana("[Sin plantilla]"), tecnico);
+        u.ejecuta("DROP VIEW IF EXISTS aciertos");
+    }
+    u.sale();
+    u.pantalla.clic(u.centro_de(casilla::fila::superior, 2));
+    // What the message says is tested without a screen; here it is that no template came in.
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Return");
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
 /// Where, across the chart, something strongly coloured stands: 0 at the left edge, 1 at the right.
 std::optional<double> lugar_de_la_barra(const QImage& fila)
 {

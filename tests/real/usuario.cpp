@@ -45,6 +45,11 @@ void usuario::ajusta(int actividad, const std::map<QString, int>& ajustes) const
     });
 }
 
+void usuario::ejecuta(const QString& sentencia) const
+{
+    base_datos(fichero(), clave_de_fabrica).ejecuta(sentencia);
+}
+
 sesion usuario::guardada(int actividad, int numero) const
 {
     sesion leida;
@@ -93,19 +98,28 @@ void usuario::boton_tecnico(int indice)
 
 void usuario::carga_plantilla()
 {
+    abre_tecnico();
+    pide_plantilla();
+    pantalla.espera_ventana(titulo_plantilla());
+}
+
+QRect usuario::abre_tecnico()
+{
     pantalla.clic(centro_de(casilla::fila::superior, 0));
-    tecnico = pantalla.espera_ventana("[Sin plantilla]");
+    return tecnico = pantalla.espera_ventana("[Sin plantilla]");
+}
+
+void usuario::pide_plantilla()
+{
     boton_tecnico(1);
     pantalla.espera_ventana("ABRIR PLANTILLA");
     pantalla.escribe(nombre_fichero);
     pantalla.tecla("Return");
-    pantalla.espera_ventana(titulo_plantilla());
 }
 
 void usuario::crea_plantilla()
 {
-    pantalla.clic(centro_de(casilla::fila::superior, 0));
-    tecnico = pantalla.espera_ventana("[Sin plantilla]");
+    abre_tecnico();
     boton_tecnico(0);
     pantalla.espera_ventana("[Plantilla: sin nombre]");
 }

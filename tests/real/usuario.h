@@ -21,6 +21,8 @@ public:
     /// A table of the child's file, which starts as a copy of the default template.
     void con_tabla(int actividad, const std::function<void(sesiones)>& accion) const;
     void ajusta(int actividad, const std::map<QString, int>& ajustes) const;
+    /// Runs one statement on the child's file.
+    void ejecuta(const QString& sentencia) const;
     sesion guardada(int actividad, int numero = 1) const;
 
     void lanza();
@@ -31,6 +33,10 @@ public:
     void carga_plantilla();
     /// The same with NUEVO.
     void crea_plantilla();
+    /// From the sub-menu, CONFIGURAR before any template; returns the technician window's area.
+    QRect abre_tecnico();
+    /// CARGAR in the open technician window, and the child's file chosen.
+    void pide_plantilla();
     void boton_tecnico(int indice);
     /// EDITAR; returns the editor's area.
     QRect edita();

@@ -8,6 +8,7 @@
 namespace zempa {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -325,6 +326,50 @@ TEST(tecnico, only_zempa2_forgets_the_current_session_with_a_new_template)
         tecnico ventana_tecnico(b.estado, esquema().front());
         b.mesa.muestra(ventana_tecnico);
         EXPECT_EQ(b.estado.sesion_actual, queda);
+    }
+}
+
+TEST(tecnico, every_program_refuses_at_cargar_a_template_that_no_use_could_have_left)
+{
+    // Each file has the fault in a table of every program.
+    std::vector<std::unique_ptr<banco>> bancos;
+    for (const programa& tablas : {zempa0(), zempa1(), zempa2(), zempa3()})
+        bancos.push_back(std::make_unique<banco>(tablas));
+    const auto con_contadores = [](const banco& b) -> const actividad& {
+        return *std::ranges::find_if(b.datos.catalogo, [](const actividad& f) {
+            return tabla_llamada(f.nombre_tabla).contadores > 0;
+        });
+    };
+    const QString mala = bancos[0]->carpeta.filePath("mala.ZEMPA");
+    const std::vector<std::pair<QString, QString>> casos{
+        {"CREATE TABLE copia AS SELECT * FROM %1; DROP TABLE %1; ALTER TABLE copia RENAME TO %1;"
+         " INSERT INTO %1 SELECT * FROM %1;",
+         "%1 tiene dos sesiones número 1"},
+        {"UPDATE %1 SET sesion = 2000000000;", "%1 tiene una sesión número 2000000000"},
+        {"UPDATE %1 SET p1 = -5, n1 = -3;", "de %1 dice que el nivel 1 tuvo -3 ensayos"},
+        {"UPDATE %1 SET p2 = 900000000, n2 = 1;", "de %1 dice que el nivel 2 tuvo más aciertos (900000000)"},
+        {"CREATE VIEW resultados_%1 AS SELECT * FROM %1;", "vistas o disparadores"},
+    };
+    for (const auto& [sentencias, causa] : casos) {
+        escribe_fichero(mala, lee_fichero(ZEMPA_SUITE "/plant123.xtr"));
+        QString todas;
+        for (const auto& b : bancos)
+            todas += sentencias.arg(con_contadores(*b).nombre_tabla);
+        con_sqlcipher(mala, clave_de_fabrica, todas);
+        for (const auto& b : bancos) {
+            const actividad& ficha = con_contadores(*b);
+            b->mesa.fichero = mala;
+            b->mesa.al_mostrar = [&](ventana&) { b->boton("CARGAR"); };
+            tecnico ventana_tecnico(b->estado, tabla_llamada(ficha.nombre_tabla));
+            b->mesa.muestra(ventana_tecnico);
+            const QStringList avisos = b->mensajes();
+            ASSERT_EQ(avisos.size(), 1) << b->datos.nombre.toStdString();
+            EXPECT_THAT(avisos[0].toStdString(),
+                        AllOf(HasSubstr(("No se puede usar «" + mala + "»").toStdString()),
+                              HasSubstr(QString(causa).replace("%1", ficha.titulo).toStdString()),
+                              HasSubstr("Cargue otra plantilla")));
+            EXPECT_EQ(b->estado.plantilla_actual.titulo(), "[Plantilla: sin nombre]");
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tests/shell/despacho.h"
 
-#include <QProcess>
 #include <QScopeGuard>
 
 namespace zempa {
@@ -9,15 +8,6 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-QString con_sqlcipher(const QString& ruta, const QString& clave, const QString& sentencias)
-{
-    QProcess orden;
-    orden.start("sqlcipher",
-                {ruta, "PRAGMA key = '" + clave + "'; PRAGMA cipher_compatibility = 3; " + sentencias});
-    orden.waitForFinished(-1);
-    return QString(orden.readAllStandardOutput()).trimmed().section('\n', -1);
-}
 
 TEST(plantilla, the_sqlcipher_command_opens_the_default_template)
 {
