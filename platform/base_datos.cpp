@@ -3,6 +3,7 @@
 #include "platform/fallo.h"
 
 #include <QUrl>
+#include <cstring>
 
 #define SQLITE_HAS_CODEC
 #include <sqlite3.h>
@@ -73,7 +74,12 @@ void base_datos::exige(int resultado) const
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: throw fallo(error_de_disco);
     default:
-        const QString motivo = sqlite3_errmsg(conexion.get());
+        const char* const motivo_original = sqlite3_errmsg(conexion.get());
+        // A function such as the export tells the failure of its own statements only in words.
+        for (const int causa : {SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN})
+            if (std::strcmp(motivo_original, sqlite3_errstr(causa)) == 0)
+                exige(causa);
+        const QString motivo = motivo_original;
         throw fallo(motivo.startsWith("no such table")    ? "la tabla no existe"
                     : motivo.startsWith("no such column") ? "le falta la columna " + motivo.section(' ', -1)
                                                           : dañado);

@@ -15,6 +15,7 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using enum averia::duracion;
 
 /// Runs the action once for each of its calls to the disk, with that call failing, and at last unharmed.
@@ -98,6 +99,8 @@ TEST_P(disco_averiado, a_new_template_under_another_password_is_whole_or_changes
         GetParam(), [&] { d.trabajo.crea_plantilla(); },
         [&](const std::string& error) {
             EXPECT_EQ(d.trabajo.sin_guardar(), error.empty());
+            // The default template is sound: the fault is the disk's.
+            EXPECT_THAT(error, Not(HasSubstr("dañad")));
             EXPECT_EQ(d.marca(), error.empty() ? 0 : 5);
             if (error.empty())
                 d.trabajo.carga_plantilla(ana);
