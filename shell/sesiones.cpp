@@ -52,18 +52,30 @@ int contador_de(const QVariant& valor)
 
 } // namespace
 
-sesiones::sesiones(base_datos& base, const tabla& forma, QString fichero)
-    : base(base), forma(forma), fichero(std::move(fichero))
+sesiones::sesiones(base_datos& base, const tabla& forma, const QString& fichero)
+    : sesiones([&base]() -> base_datos& { return base; }, forma, entre_comillas(fichero))
 {
+}
+
+sesiones::sesiones(std::function<base_datos&()> base, const tabla& forma, QString lugar)
+    : base(std::move(base)), forma(forma), lugar(std::move(lugar))
+{
+}
+
+fallo sesiones::fallo_en(const QString& verbo, const fallo& causa) const
+{
+    return fallo_con(verbo + " la tabla " + forma.nombre + " de", lugar, causa);
 }
 
 base_datos::filas sesiones::ejecuta(const QString& verbo, const QString& sentencia,
                                     const QVariantList& valores)
 {
+    // Its own failures say what they are about.
+    base_datos& conexion = base();
     try {
-        return base.ejecuta(sentencia, valores);
+        return conexion.ejecuta(sentencia, valores);
     } catch (const fallo& causa) {
-        throw fallo_de_fichero(verbo + " la tabla " + forma.nombre + " de", fichero, causa.texto());
+        throw fallo_en(verbo, causa);
     }
 }
 
@@ -83,7 +95,7 @@ std::vector<sesion> sesiones::lee(const QString& resto, const QVariantList& valo
             nueva.cuentas.push_back({contador_de(celda[0]), contador_de(celda[1])});
     }
     if (leidas.empty())
-        throw fallo_de_fichero("leer la tabla " + forma.nombre + " de", fichero, "no tiene ninguna sesión");
+        throw fallo_en("leer", fallo("no tiene ninguna sesión", false));
     return leidas;
 }
 
@@ -109,8 +121,7 @@ void sesiones::modifica(int numero, const std::map<QString, QVariant>& valores)
     ejecuta("escribir en", "UPDATE " + forma.nombre + " SET " + asignaciones.join(", ") + " WHERE sesion = ?",
             enlazados);
     if (ejecuta("escribir en", "SELECT changes()")[0][0].toInt() == 0)
-        throw fallo_de_fichero("escribir en la tabla " + forma.nombre + " de", fichero,
-                               QString("falta la sesión %1").arg(numero));
+        throw fallo_en("escribir en", fallo(QString("falta la sesión %1").arg(numero), false));
 }
 
 void sesiones::escribe_ajuste(int numero, const QString& ajuste, int valor)
