@@ -188,10 +188,12 @@ void plantilla::carga_plantilla(const QString& ruta)
 void plantilla::graba_plantilla(const QString& ruta)
 {
     rechaza_reservados("guardar", ruta);
+    // Its own failures say what they are about.
+    base_datos& copia = base();
     QByteArray contenido;
     try {
         // A damaged working copy must never replace a sound file.
-        examina(base(), copia_trabajo);
+        examina(copia, copia_trabajo);
         contenido = lee_fichero(copia_trabajo);
     } catch (const fallo& error) {
         throw fallo(QString("No se puede guardar la plantilla: su copia de trabajo, en %1, no sirve (%2).%3")
