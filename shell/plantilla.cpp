@@ -229,6 +229,12 @@ void plantilla::rehace()
     const QString origen = con_nombre ? ruta_plantilla : plantilla_inicial;
     const QString carpeta = entre_comillas(QFileInfo(copia_trabajo).path());
     const QString desde = con_nombre ? entre_comillas(origen) : "la plantilla inicial";
+    // Its folder may have gone with it.
+    if (!QDir().mkpath(QFileInfo(copia_trabajo).path()))
+        throw fallo(
+            QString("La copia de trabajo de la plantilla ha desaparecido con su carpeta, %1, y no se puede"
+                    " volver a crear esa carpeta: %2.")
+                .arg(carpeta, causa_del_sistema()));
     try {
         adopta(origen, con_nombre ? clave : clave_de_fabrica);
     } catch (const fallo& error) {

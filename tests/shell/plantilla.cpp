@@ -183,6 +183,17 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_
     filas.guarda_sesion(1, {{1, {0, 7}}});
     EXPECT_EQ(d.marca(), 7);
 
+    // Its folder may go with it.
+    const QString trabajo = d.usuario.filePath("trabajo");
+    QDir().mkdir(trabajo);
+    plantilla aparte({d.programa.path(), trabajo}, {&d.cambio});
+    aparte.carga_plantilla(ana);
+    QDir(trabajo).removeRecursively();
+    aparte.abre_tabla(d.cambio).guarda_sesion(1, {{1, {0, 8}}});
+    aparte.devuelve();
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 8);
+
     // A new template is made again from the default one, and the work done since is told lost.
     d.trabajo.crea_plantilla();
     d.pon_marca(4);
