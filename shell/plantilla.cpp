@@ -196,11 +196,14 @@ void plantilla::graba_plantilla(const QString& ruta)
         examina(copia, copia_trabajo);
         contenido = lee_fichero(copia_trabajo);
     } catch (const fallo& error) {
+        // What is damaged stays so: only the file of the template, or a new one, can take its place.
+        const QString remedio = error.remediable ? ""
+                                : situacion == estado_plantilla::plantilla_con_nombre
+                                    ? " Vuelva a abrir la plantilla con CARGAR: lo que no había llegado a su "
+                                      "fichero se ha perdido."
+                                    : " Empiece otra con NUEVO: lo hecho en esta se ha perdido.";
         throw fallo(QString("No se puede guardar la plantilla: su copia de trabajo, en %1, no sirve (%2).%3")
-                        .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(),
-                             error.remediable ? ""
-                                              : " Vuelva a cargar la plantilla: lo que no se había guardado"
-                                                " se ha perdido."),
+                        .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(), remedio),
                     error);
     }
     try {

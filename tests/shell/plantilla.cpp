@@ -230,7 +230,9 @@ TEST(plantilla, a_damaged_working_copy_never_replaces_a_sound_file)
                             : copia.seek(buena.size() - 500) && copia.write("estropicio") > 0);
         copia.close();
 
-        EXPECT_THAT(fallo_de([&] { d.trabajo.devuelve(); }), HasSubstr("su copia de trabajo"));
+        EXPECT_THAT(
+            fallo_de([&] { d.trabajo.devuelve(); }),
+            AllOf(HasSubstr("su copia de trabajo"), HasSubstr("Vuelva a abrir la plantilla con CARGAR")));
         EXPECT_TRUE(lee_fichero(ana) == buena);
         EXPECT_TRUE(d.trabajo.sin_guardar());
     }
