@@ -37,6 +37,12 @@ void ventana_actividad::al_cerrar()
                 .guarda_sesion(fila.numero, contadores.niveles_usados());
             return;
         } catch (const fallo& error) {
+            estado.plantilla_actual.reabre();
+            if (!error.remediable) {
+                estado.avisa(error.texto() + "\nLos resultados de esta visita se han perdido.",
+                             mensaje::icono::critico);
+                return;
+            }
             insiste = estado.avisa(error.texto() +
                                        "\nLos resultados no se han guardado. ¿Desea intentarlo de nuevo?",
                                    mensaje::icono::critico, mensaje::botones::si_no);

@@ -14,6 +14,7 @@ namespace {
 
 const char* const dañado = "el fichero está dañado";
 const char* const error_de_disco = "el disco ha dado un error";
+constexpr bool definitivo = false;
 
 int enlaza(sqlite3_stmt* sentencia, int lugar, const QVariant& valor)
 {
@@ -65,9 +66,14 @@ void base_datos::exige(int resultado) const
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE: return;
-    case SQLITE_NOTADB: throw fallo("no es una plantilla de ZEMPA, está dañada o tiene otra contraseña");
+    case SQLITE_NOTADB:
+        throw fallo("no es una plantilla de ZEMPA, está dañada o tiene otra contraseña", definitivo);
     case SQLITE_FULL: throw fallo("no queda espacio en el disco");
     case SQLITE_READONLY:
+        // The engine keeps writing to the file it opened, and will not while it has no name.
+        if (sqlite3_extended_errcode(conexion.get()) == SQLITE_READONLY_DBMOVED)
+            throw fallo("el fichero ha desaparecido del disco");
+        [[fallthrough]];
     case SQLITE_PERM: throw fallo("no hay permiso para escribir");
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw fallo("otro programa está usando el fichero");
@@ -82,7 +88,8 @@ void base_datos::exige(int resultado) const
         const QString motivo = motivo_original;
         throw fallo(motivo.startsWith("no such table")    ? "la tabla no existe"
                     : motivo.startsWith("no such column") ? "le falta la columna " + motivo.section(' ', -1)
-                                                          : dañado);
+                                                          : dañado,
+                    definitivo);
     }
 }
 
@@ -110,7 +117,7 @@ void base_datos::comprueba_integridad()
     // Pages in memory would vouch for a file that has been damaged since.
     ejecuta("PRAGMA shrink_memory");
     if (ejecuta("PRAGMA integrity_check") != filas{{"ok"}})
-        throw fallo(dañado);
+        throw fallo(dañado, definitivo);
 }
 
 base_datos base_datos::para_leer(const QString& ruta, const QString& clave)

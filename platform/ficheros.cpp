@@ -1,5 +1,6 @@
 #include "platform/ficheros.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -10,6 +11,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -72,13 +74,25 @@ carpetas busca_carpetas(const QString& programa)
     if (QTemporaryFile(programa + "/XXXXXX.tmp").open())
         return {programa, programa, sesion};
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
-    QDir().mkpath(datos);
+    // Children's results are kept there.
+    if (QDir().mkpath(datos))
+        QFile::setPermissions(datos, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return {programa, datos, sesion};
 }
 
-fallo fallo_de_fichero(const QString& verbo, const QString& ruta, const QString& causa)
+QString entre_comillas(const QString& ruta)
 {
-    return fallo(QString("No se puede %1 «%2»: %3.").arg(verbo, QDir::toNativeSeparators(ruta), causa));
+    return "«" + QDir::toNativeSeparators(ruta) + "»";
+}
+
+fallo fallo_de_fichero(const QString& verbo, const QString& ruta, const QString& causa, bool remediable)
+{
+    return fallo_con(verbo, entre_comillas(ruta), fallo(causa, remediable));
+}
+
+fallo fallo_con(const QString& verbo, const QString& que, const fallo& causa)
+{
+    return {QString("No se puede %1 %2: %3.").arg(verbo, que, causa.causa()), causa};
 }
 
 QString causa_del_sistema()
@@ -110,17 +124,20 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido)
     if (destino.exists() && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
 
-    // One fixed name, so that the next save clears what a kill has left.
-    QFile nuevo(destino.absolutePath() + "/." + destino.fileName() + ".guardando");
+    // One fixed name per target, so that the next save clears what a kill has left. It is short, as the
+    // target's own name may already be as long as a name can be.
+    const QByteArray huella =
+        QCryptographicHash::hash(destino.fileName().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    QFile nuevo(destino.absolutePath() + "/.zempa-" + huella + ".guardando");
     nuevo.remove();
     const auto abandona = [&](int codigo) {
         nuevo.remove();
         return fallo_de_fichero("guardar", ruta, causa_de(codigo));
     };
-    if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, solo_el_dueño))
         throw abandona(errno);
-    if (destino.exists())
-        nuevo.setPermissions(destino.permissions());
+    // Exactly so whatever the umask; a file that is replaced keeps its mode.
+    nuevo.setPermissions(destino.exists() ? destino.permissions() : solo_el_dueño);
     if (nuevo.write(contenido) != contenido.size() || !llega_al_disco(nuevo))
         throw abandona(errno);
     nuevo.close();
@@ -130,6 +147,30 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido)
     if (error)
         throw abandona(error.default_error_condition().value());
     asienta_carpeta(destino.absolutePath());
+}
+
+std::optional<QString> identidad_de(const QString& ruta)
+{
+#ifdef Q_OS_WIN
+    // A file that a program holds open cannot be deleted there.
+    return QFileInfo::exists(ruta) ? std::optional<QString>("") : std::nullopt;
+#else
+    struct stat datos {};
+    if (stat(QFile::encodeName(ruta), &datos) != 0)
+        return {};
+    return QString("%1:%2").arg(datos.st_dev).arg(datos.st_ino);
+#endif
+}
+
+bool dentro_de(const QString& ruta, const QString& carpeta)
+{
+    std::error_code error;
+    const fs::path hallada = fs::weakly_canonical(camino(ruta), error);
+    const fs::path raiz = fs::weakly_canonical(camino(carpeta), error);
+    if (error)
+        return false;
+    const auto [fin_raiz, hasta] = std::ranges::mismatch(raiz, hallada);
+    return fin_raiz == raiz.end() || (std::next(fin_raiz) == raiz.end() && fin_raiz->empty());
 }
 
 bool mismo_fichero(const QString& una, const QString& otra)

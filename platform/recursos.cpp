@@ -3,6 +3,7 @@
 #include "platform/imagenes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 
 namespace zempa {
@@ -21,7 +22,7 @@ QImage con_nombre(QImage imagen, const QString& nombre)
     return imagen;
 }
 
-void copia_recurso(const QString& origen, const QString& nombre, const QString& ruta)
+void copia_recurso(const QString& origen, const QString& nombre, tipo_recurso tipo, const QString& ruta)
 {
     QFile recurso(origen);
     if (!recurso.open(QIODevice::ReadOnly))
@@ -29,9 +30,14 @@ void copia_recurso(const QString& origen, const QString& nombre, const QString& 
     const QByteArray datos = recurso.readAll();
     // Cut after writing: emptying the file first would make some file systems flush it every time.
     QFile temporal(ruta);
-    if (!temporal.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
-        temporal.write(datos) != datos.size() || !temporal.resize(datos.size()))
-        throw fallo_de_fichero("escribir", ruta, causa_del_sistema());
+    if (!temporal.open(QIODevice::ReadWrite | QIODevice::Unbuffered, solo_el_dueño) ||
+        temporal.write(datos) != datos.size() || !temporal.resize(datos.size())) {
+        // The file is ours alone; its folder is what the user can mend.
+        const bool sonido = tipo == tipo_recurso::wav || tipo == tipo_recurso::mdi;
+        throw fallo(QString("No se puede %1 «%2»: ZEMPA no puede escribir en la carpeta %3 (%4).")
+                        .arg(sonido ? "oír" : "mostrar", nombre, entre_comillas(QFileInfo(ruta).path()),
+                             causa_del_sistema()));
+    }
 }
 
 } // namespace
@@ -55,7 +61,7 @@ QString recursos::extrae_recurso(const QString& nombre, tipo_recurso tipo)
     }
     QString ruta = carpeta + "/" + temporal->second;
     try {
-        copia_recurso(ruta_interna(nombre_de(tipo), nombre), nombre, ruta);
+        copia_recurso(ruta_interna(nombre_de(tipo), nombre), nombre, tipo, ruta);
         return ruta;
     } catch (const fallo& error) {
         if (!reglas.calla_fallos)

@@ -27,6 +27,7 @@ void borra_temporales(const QString& carpeta, const reglas_recursos& propias)
 estado_programa::estado_programa(const programa& datos, entorno& sistema)
     : datos(datos), sistema(sistema), plantilla_actual(sistema.rutas, tablas_de(datos))
 {
+    plantilla_actual.al_rehacer = [this](const QString& texto) { avisa(texto, mensaje::icono::informacion); };
 }
 
 estado_programa::~estado_programa()
@@ -61,10 +62,12 @@ void estado_programa::devuelve_plantilla()
 {
     try {
         plantilla_actual.devuelve();
-    } catch (const fallo& error) {
+    } catch (const fallo_al_guardar& error) {
         avisa(error.texto() +
                   "\nEl trabajo sigue sin guardar: use GRABAR, en CONFIGURAR, para guardarlo en otro lugar.",
               mensaje::icono::critico);
+    } catch (const fallo& error) {
+        avisa(error.texto(), mensaje::icono::critico);
     }
 }
 

@@ -20,7 +20,7 @@ void borra_diarios(const QString& base)
 {
     for (const char* sufijo : sufijos_diario)
         if (QFile diario(base + sufijo); diario.exists() && !diario.remove())
-            throw fallo_de_fichero("borrar", diario.fileName(), causa_del_sistema());
+            throw fallo("no se puede borrar lo que dejó una interrupción (" + causa_del_sistema() + ")");
 }
 
 /// What cannot be deleted stays.
@@ -37,7 +37,19 @@ void con_fichero(const QString& verbo, const QString& ruta, const std::function<
     try {
         accion();
     } catch (const fallo& causa) {
-        throw fallo_de_fichero(verbo, ruta, causa.texto());
+        throw fallo_con(verbo, entre_comillas(ruta), causa);
+    }
+}
+
+/// Runs `accion` on the working copy or on the copy being examined, and tells its failure as one of `que`.
+void al_preparar(const QString& que, const QString& carpeta, const std::function<void()>& accion)
+{
+    try {
+        accion();
+    } catch (const fallo& error) {
+        throw fallo(QString("No se puede %1: al preparar la copia de trabajo de la plantilla, en %2, %3.")
+                        .arg(que, entre_comillas(carpeta), error.causa()),
+                    error);
     }
 }
 
@@ -50,7 +62,7 @@ QString clave_plantilla()
 }
 
 plantilla::plantilla(const carpetas& rutas, std::vector<tabla_exigida> tablas, QString clave)
-    : copia_trabajo(rutas.trabajo + "/" + nombre_copia_trabajo),
+    : copia_trabajo(rutas.trabajo + "/" + nombre_copia_trabajo), carpeta_programa(rutas.programa),
       plantilla_inicial(rutas.programa + "/" + nombre_plantilla_inicial), tablas(std::move(tablas)),
       clave(std::move(clave))
 {
@@ -71,6 +83,11 @@ QString plantilla::titulo() const
     }
 }
 
+QString plantilla::la_copia() const
+{
+    return "la copia de trabajo de la plantilla, en " + entre_comillas(QFileInfo(copia_trabajo).path());
+}
+
 void plantilla::rechaza_reservados(const QString& verbo, const QString& ruta) const
 {
     // Journals, temporary files and the lock stand beside the working copy, and go when it does.
@@ -78,8 +95,13 @@ void plantilla::rechaza_reservados(const QString& verbo, const QString& ruta) co
     const bool pasajero =
         mismo_fichero(pedido.path(), QFileInfo(copia_trabajo).path()) &&
         QDir::match({nombre_copia_trabajo + QString("*"), "*.tmp", "*.lock"}, pedido.fileName());
-    if (pasajero || mismo_fichero(ruta, copia_trabajo) || mismo_fichero(ruta, plantilla_inicial))
-        throw fallo_de_fichero(verbo, ruta, "es un fichero interno de ZEMPA; elija otro");
+    // All that the program folder holds came with the program, but the templates a user keeps there.
+    const bool del_programa =
+        pedido.exists() && dentro_de(ruta, carpeta_programa) &&
+        !QDir::match(QString("*.") + extension_plantillas, QFileInfo(pedido.canonicalFilePath()).fileName());
+    if (pasajero || del_programa || mismo_fichero(ruta, copia_trabajo) ||
+        mismo_fichero(ruta, plantilla_inicial))
+        throw fallo_de_fichero(verbo, ruta, "es un fichero interno de ZEMPA; elija otro", false);
 }
 
 void plantilla::protege(const QString& ruta) const
@@ -108,49 +130,74 @@ void plantilla::examina(base_datos& candidata, const QString& nombre) const
     }
 }
 
-void plantilla::adopta(const QString& origen, bool nueva)
+void plantilla::adopta(const QString& origen)
 {
-    if (QFileInfo(origen).size() > tamaño_maximo)
-        throw fallo_de_fichero("abrir", origen, "es demasiado grande para ser una plantilla");
-    const QByteArray contenido = lee_fichero(origen);
-    // The engine would take an empty file for a new database.
-    if (contenido.isEmpty())
-        throw fallo_de_fichero("abrir", origen, "el fichero está vacío");
+    const bool de_fabrica = origen == plantilla_inicial;
+    const QString que = de_fabrica ? "crear una plantilla nueva" : "abrir " + entre_comillas(origen);
+    // The user chose no file when it is the default one.
+    const auto del_origen = [&](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const fallo& error) {
+            if (!de_fabrica)
+                throw;
+            throw fallo(
+                "No se puede crear una plantilla nueva: la plantilla inicial que viene con ZEMPA no sirve (" +
+                    error.causa() + "). Vuelva a instalar el programa.",
+                error);
+        }
+    };
+
+    QByteArray contenido;
+    del_origen([&] {
+        if (QFileInfo(origen).size() > tamaño_maximo)
+            throw fallo_de_fichero("abrir", origen, "es demasiado grande para ser una plantilla", false);
+        contenido = lee_fichero(origen);
+        // The engine would take an empty file for a new database.
+        if (contenido.isEmpty())
+            throw fallo_de_fichero("abrir", origen, "el fichero está vacío", false);
+    });
 
     const QString prueba = copia_trabajo + sufijo_prueba;
+    const QString carpeta = QFileInfo(copia_trabajo).path();
     const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
-    borra_diarios(prueba);
-    if (nueva) {
-        // A copy of the bytes would share the default's salt with every template of every installation.
-        escribe_fichero(prueba, {});
+    al_preparar(que, carpeta, [&] {
+        borra_diarios(prueba);
+        // A copy of the default's bytes would share its salt with every template of every installation.
+        escribe_fichero(prueba, de_fabrica ? QByteArray() : contenido);
+    });
+    if (de_fabrica) {
         std::optional<base_datos> fuente;
-        con_fichero("abrir", origen,
-                    [&] { fuente.emplace(base_datos::para_leer(origen, clave_de_fabrica)); });
-        examina(*fuente, origen);
-        con_fichero("abrir", origen, [&] { fuente->exporta(prueba, clave); });
+        del_origen([&] {
+            con_fichero("abrir", origen,
+                        [&] { fuente.emplace(base_datos::para_leer(origen, clave_de_fabrica)); });
+            examina(*fuente, origen);
+        });
+        al_preparar(que, carpeta, [&] { fuente->exporta(prueba, clave); });
     } else {
-        escribe_fichero(prueba, contenido);
         std::optional<base_datos> candidata;
         con_fichero("abrir", origen, [&] { candidata.emplace(prueba, clave); });
         examina(*candidata, origen);
     }
 
     conexion.reset();
-    borra_diarios(copia_trabajo);
-    escribe_fichero(copia_trabajo, lee_fichero(prueba));
+    al_preparar(que, carpeta, [&] {
+        borra_diarios(copia_trabajo);
+        escribe_fichero(copia_trabajo, lee_fichero(prueba));
+    });
     atrasada = false;
 }
 
 void plantilla::crea_plantilla()
 {
-    adopta(plantilla_inicial, true);
+    adopta(plantilla_inicial);
     situacion = estado_plantilla::plantilla_sin_nombre;
 }
 
 void plantilla::carga_plantilla(const QString& ruta)
 {
     rechaza_reservados("abrir", ruta);
-    adopta(ruta, false);
+    adopta(ruta);
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
 }
@@ -158,9 +205,29 @@ void plantilla::carga_plantilla(const QString& ruta)
 void plantilla::graba_plantilla(const QString& ruta)
 {
     rechaza_reservados("guardar", ruta);
-    // A damaged working copy must never replace a sound file.
-    examina(base(), copia_trabajo);
-    escribe_fichero(ruta, lee_fichero(copia_trabajo));
+    // Its own failures say what they are about.
+    base_datos& copia = base();
+    QByteArray contenido;
+    try {
+        // A damaged working copy must never replace a sound file.
+        examina(copia, copia_trabajo);
+        contenido = lee_fichero(copia_trabajo);
+    } catch (const fallo& error) {
+        // What is damaged stays so: only the file of the template, or a new one, can take its place.
+        const QString remedio = error.remediable ? ""
+                                : situacion == estado_plantilla::plantilla_con_nombre
+                                    ? " Vuelva a abrir la plantilla con CARGAR: lo que no había llegado a su "
+                                      "fichero se ha perdido."
+                                    : " Empiece otra con NUEVO: lo hecho en esta se ha perdido.";
+        throw fallo(QString("No se puede guardar la plantilla: su copia de trabajo, en %1, no sirve (%2).%3")
+                        .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(), remedio),
+                    error);
+    }
+    try {
+        escribe_fichero(ruta, contenido);
+    } catch (const fallo& error) {
+        throw fallo_al_guardar(error);
+    }
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
     atrasada = false;
@@ -174,17 +241,57 @@ void plantilla::devuelve()
     graba_plantilla(ruta_plantilla);
 }
 
-// Deriving the key is slow on purpose, so one connection serves the whole run.
+void plantilla::rehace()
+{
+    // Only the vanished copy held what had not reached a file.
+    const bool perdida = sin_guardar();
+    const bool con_nombre = situacion == estado_plantilla::plantilla_con_nombre;
+    const QString origen = con_nombre ? ruta_plantilla : plantilla_inicial;
+    const QString carpeta = entre_comillas(QFileInfo(copia_trabajo).path());
+    const QString desde = con_nombre ? entre_comillas(origen) : "la plantilla inicial";
+    // Its folder may have gone with it.
+    if (!QDir().mkpath(QFileInfo(copia_trabajo).path()))
+        throw fallo(
+            QString("La copia de trabajo de la plantilla ha desaparecido con su carpeta, %1, y no se puede"
+                    " volver a crear esa carpeta: %2.")
+                .arg(carpeta, causa_del_sistema()));
+    try {
+        adopta(origen);
+    } catch (const fallo& error) {
+        throw fallo(QString("La copia de trabajo de la plantilla ha desaparecido de %1, y no se puede rehacer"
+                            " a partir de %2: %3.")
+                        .arg(carpeta, desde, error.causa()),
+                    error);
+    }
+    if (perdida && al_rehacer)
+        al_rehacer(QString("La copia de trabajo de la plantilla había desaparecido de %1, y se ha rehecho a"
+                           " partir de %2: lo que no se había guardado en un fichero se ha perdido.")
+                       .arg(carpeta, desde));
+}
+
+// Deriving the key is slow on purpose, so one connection serves the whole run; but a working copy that has
+// been deleted or replaced from outside is opened afresh, or made again when it is gone.
 base_datos& plantilla::base()
 {
-    if (!conexion)
-        con_fichero("abrir", copia_trabajo, [&] { conexion.emplace(copia_trabajo, clave); });
+    if (conexion && identidad_de(copia_trabajo) != abierta)
+        conexion.reset();
+    if (!conexion) {
+        if (cargada() && !identidad_de(copia_trabajo))
+            rehace();
+        try {
+            conexion.emplace(copia_trabajo, clave);
+        } catch (const fallo& error) {
+            throw fallo_con("abrir", la_copia(), error);
+        }
+        abierta = identidad_de(copia_trabajo);
+    }
     return *conexion;
 }
 
 sesiones plantilla::abre_tabla(const tabla& forma)
 {
-    return {base(), forma, copia_trabajo};
+    base();
+    return {[this]() -> base_datos& { return base(); }, forma, la_copia()};
 }
 
 } // namespace zempa

@@ -11,6 +11,8 @@ enum class estado_plantilla { sin_plantilla, plantilla_sin_nombre, plantilla_con
 
 constexpr auto nombre_plantilla_inicial = "plant123.xtr";
 constexpr auto nombre_copia_trabajo = "lurdo.dat";
+/// Of the files of the open and save dialogs.
+constexpr auto extension_plantillas = "ZEMPA";
 /// The password of the default template, and of an installation that sets none.
 constexpr auto clave_de_fabrica = "trube";
 
@@ -21,6 +23,12 @@ QString clave_plantilla();
 struct tabla_exigida {
     const tabla* forma;
     QString actividad;
+};
+
+/// The failure of a save to the template file itself, while the working copy is sound.
+class fallo_al_guardar : public fallo {
+public:
+    explicit fallo_al_guardar(const fallo& causa) : fallo(causa.texto(), causa) {}
 };
 
 /// The template of the run. All work is done on a working copy, which is deleted with this object.
@@ -51,14 +59,23 @@ public:
 
     /// Only with a template; valid until the next one is created or loaded.
     sesiones abre_tabla(const tabla& forma);
+    /// The next use opens the working copy afresh.
+    void reabre() { conexion.reset(); }
+
+    /// Told when the working copy had vanished, was made again from a file, and work has been lost.
+    std::function<void(const QString&)> al_rehacer;
 
 private:
     void examina(base_datos& candidata, const QString& nombre) const;
-    void adopta(const QString& origen, bool nueva);
+    void adopta(const QString& origen);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
+    void rehace();
     base_datos& base();
+    /// How messages name the working copy, which the user never chose.
+    QString la_copia() const;
 
     QString copia_trabajo;
+    QString carpeta_programa;
     QString plantilla_inicial;
     std::vector<tabla_exigida> tablas;
     QString clave;
@@ -67,6 +84,7 @@ private:
     QString ruta_plantilla;
     bool atrasada = false; ///< The last save-back failed.
     std::optional<base_datos> conexion;
+    std::optional<QString> abierta; ///< The identity of the file that `conexion` has open.
 };
 
 } // namespace zempa

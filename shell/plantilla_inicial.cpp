@@ -19,6 +19,9 @@ int main(int argc, char** argv)
         for (const tabla& forma : esquema())
             sesiones(base, forma, ruta).crea_tabla();
         base.ejecuta("COMMIT");
+        // It comes with the program, for every user to copy.
+        QFile::setPermissions(ruta,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     } catch (const fallo& error) {
         QFile::remove(ruta);
         std::cerr << error.what() << '\n';

@@ -6,7 +6,7 @@ fichero_resultados::fichero_resultados(entorno& sistema, const QString& extensio
     : sistema(sistema),
       fichero(sistema.rutas.trabajo + "/" + sistema.tiempo.fecha().toString("dd_MM_yy") + "." + extension)
 {
-    if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered))
+    if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered, solo_el_dueño))
         sistema.mesa.avisa({"Errror en la apertura del fichero"});
 }
 

@@ -78,27 +78,41 @@ QString escrito(const QVariant& valor)
     return valor.typeId() == QMetaType::QString ? "«" + valor.toString() + "»" : valor.toString();
 }
 
-[[noreturn]] void rechaza_fichero(const QString& fichero, const QString& motivo)
+/// `lugar` names the file, as "de …" does.
+[[noreturn]] void rechaza_fichero(const QString& lugar, const QString& motivo)
 {
-    throw fallo_de_fichero("usar", fichero,
-                           "el fichero está dañado, porque " + motivo +
-                               ". Cargue otra plantilla, o empiece una nueva con NUEVO");
+    throw fallo_con("usar", lugar,
+                    fallo("el fichero está dañado, porque " + motivo +
+                              ". Cargue otra plantilla, o empiece una nueva con NUEVO",
+                          false));
 }
 
 } // namespace
 
-sesiones::sesiones(base_datos& base, const tabla& forma, QString fichero)
-    : base(base), forma(forma), fichero(std::move(fichero))
+sesiones::sesiones(base_datos& base, const tabla& forma, const QString& fichero)
+    : sesiones([&base]() -> base_datos& { return base; }, forma, entre_comillas(fichero))
 {
+}
+
+sesiones::sesiones(std::function<base_datos&()> base, const tabla& forma, QString lugar)
+    : base(std::move(base)), forma(forma), lugar(std::move(lugar))
+{
+}
+
+fallo sesiones::fallo_en(const QString& verbo, const fallo& causa) const
+{
+    return fallo_con(verbo + " la tabla " + forma.nombre + " de", lugar, causa);
 }
 
 base_datos::filas sesiones::ejecuta(const QString& verbo, const QString& sentencia,
                                     const QVariantList& valores)
 {
+    // Its own failures say what they are about.
+    base_datos& conexion = base();
     try {
-        return base.ejecuta(sentencia, valores);
+        return conexion.ejecuta(sentencia, valores);
     } catch (const fallo& causa) {
-        throw fallo_de_fichero(verbo + " la tabla " + forma.nombre + " de", fichero, causa.texto());
+        throw fallo_en(verbo, causa);
     }
 }
 
@@ -118,7 +132,7 @@ std::vector<sesion> sesiones::lee(const QString& resto, const QVariantList& valo
             nueva.cuentas.push_back({contador_de(celda[0]), contador_de(celda[1])});
     }
     if (leidas.empty())
-        throw fallo_de_fichero("leer la tabla " + forma.nombre + " de", fichero, "no tiene ninguna sesión");
+        throw fallo_en("leer", fallo("no tiene ninguna sesión", false));
     return leidas;
 }
 
@@ -144,8 +158,7 @@ void sesiones::modifica(int numero, const std::map<QString, QVariant>& valores)
     ejecuta("escribir en", "UPDATE " + forma.nombre + " SET " + asignaciones.join(", ") + " WHERE sesion = ?",
             enlazados);
     if (ejecuta("escribir en", "SELECT changes()")[0][0].toInt() == 0)
-        throw fallo_de_fichero("escribir en la tabla " + forma.nombre + " de", fichero,
-                               QString("falta la sesión %1").arg(numero));
+        throw fallo_en("escribir en", fallo(QString("falta la sesión %1").arg(numero), false));
 }
 
 void sesiones::escribe_ajuste(int numero, const QString& ajuste, int valor)
@@ -170,8 +183,8 @@ void sesiones::guarda_sesion(int numero, const std::map<int, cuenta>& cuentas)
 void sesiones::añade()
 {
     if (ejecuta("leer", "SELECT max(sesion) FROM " + forma.nombre)[0][0].toLongLong() >= maximo_sesiones)
-        throw fallo_de_fichero("escribir en la tabla " + forma.nombre + " de", fichero,
-                               QString("no caben más de %1 sesiones").arg(maximo_sesiones));
+        throw fallo_en("escribir en",
+                       fallo(QString("no caben más de %1 sesiones").arg(maximo_sesiones), false));
     ejecuta("escribir en",
             QString("INSERT INTO %1 (sesion) SELECT coalesce(max(sesion), 0) + 1 FROM %1").arg(forma.nombre));
 }
@@ -185,7 +198,7 @@ void sesiones::elimina_ultima()
 
 void sesiones::comprueba(const QString& actividad)
 {
-    const auto rechaza = [this](const QString& motivo) { rechaza_fichero(fichero, motivo); };
+    const auto rechaza = [this](const QString& motivo) { rechaza_fichero(lugar, motivo); };
     QString nombres = "sesion";
     for (int nivel = 1; nivel <= forma.contadores; ++nivel)
         nombres += QString(", p%1, n%1").arg(nivel);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/base_datos.h"
+#include "platform/fallo.h"
 #include "shell/esquema.h"
 
+#include <functional>
 #include <map>
 
 namespace zempa {
@@ -26,7 +28,9 @@ struct sesion {
 /// names the file and leaves the table as it was.
 class sesiones {
 public:
-    sesiones(base_datos& base, const tabla& forma, QString fichero);
+    sesiones(base_datos& base, const tabla& forma, const QString& fichero);
+    /// Takes the connection anew for each statement. `lugar` names the file in messages, as "de …" does.
+    sesiones(std::function<base_datos&()> base, const tabla& forma, QString lugar);
 
     /// In the order of their numbers; never empty.
     std::vector<sesion> todas();
@@ -51,12 +55,13 @@ public:
 private:
     std::vector<sesion> lee(const QString& resto, const QVariantList& valores = {});
     void modifica(int numero, const std::map<QString, QVariant>& valores);
+    fallo fallo_en(const QString& verbo, const fallo& causa) const;
     base_datos::filas ejecuta(const QString& verbo, const QString& sentencia,
                               const QVariantList& valores = {});
 
-    base_datos& base;
+    std::function<base_datos&()> base;
     const tabla& forma;
-    QString fichero;
+    QString lugar;
 };
 
 } // namespace zempa

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -25,11 +26,33 @@ int a_escala(double pixeles)
     return qRound(pixeles * twips_por_pixel * escala_de(pantalla->size()));
 }
 
+namespace {
+
+/// A word longer than a line, such as a long file name, may break anywhere: the box wraps its lines
+/// only between words, and would grow wider than the screen.
+QString partible(const QString& texto)
+{
+    constexpr int tramo = 24;
+    QString partido;
+    int seguidas = 0;
+    for (const QChar letra : texto) {
+        seguidas = letra.isSpace() ? 0 : seguidas + 1;
+        if (seguidas > tramo) {
+            partido += QChar(0x200B); // zero width space
+            seguidas = 1;
+        }
+        partido += letra;
+    }
+    return partido;
+}
+
+} // namespace
+
 bool muestra_mensaje(const mensaje& aviso)
 {
     constexpr std::array iconos{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                                 QMessageBox::Question, QMessageBox::Critical};
-    QMessageBox caja(iconos.at(static_cast<size_t>(aviso.señal)), aviso.titulo, aviso.texto,
+    QMessageBox caja(iconos.at(static_cast<size_t>(aviso.señal)), aviso.titulo, partible(aviso.texto),
                      QMessageBox::NoButton, ventana_superior());
     caja.setTextFormat(Qt::PlainText);
     const bool si_no = aviso.respuestas == mensaje::botones::si_no;
@@ -41,11 +64,58 @@ bool muestra_mensaje(const mensaje& aviso)
     return caja.clickedButton() == afirma;
 }
 
+namespace {
+
+/// Qt's dialog reads what stands between double quotes as several names; here a typed name is one name.
+class dialogo_de_un_nombre : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    std::optional<QString> elegido;
+
+private:
+    void accept() override
+    {
+        auto* escrito = findChild<QLineEdit*>("fileNameEdit");
+        if (!escrito || !escrito->text().contains('"')) {
+            QFileDialog::accept();
+            if (result() == Accepted)
+                elegido = selectedFiles().value(0);
+            return;
+        }
+        // As Qt's dialog does with a name without quotes, in its own words.
+        const QFileInfo nombre(directory().absoluteFilePath(escrito->text()));
+        if (nombre.isDir()) {
+            setDirectory(nombre.absoluteFilePath());
+            escrito->clear();
+            return;
+        }
+        const bool abrir = acceptMode() == AcceptOpen;
+        if (abrir && !nombre.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the "
+                                                 "correct file name was given.")
+                                     .arg(nombre.fileName()));
+            return;
+        }
+        if (!abrir && nombre.exists() &&
+            QMessageBox::warning(
+                this, windowTitle(),
+                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(nombre.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        elegido = nombre.absoluteFilePath();
+        QDialog::accept();
+    }
+};
+
+} // namespace
+
 std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
                                     const std::function<void()>& al_pedir_ayuda)
 {
     static QString ultima_carpeta = QDir::homePath();
-    QFileDialog caja(ventana_superior(), dialogo.titulo, ultima_carpeta);
+    dialogo_de_un_nombre caja(ventana_superior(), dialogo.titulo, ultima_carpeta);
     // Qt's own dialog can take a help button, matches any case, and never adds an extension.
     caja.setOption(QFileDialog::DontUseNativeDialog);
     caja.setNameFilter(dialogo.filtro.section('|', 0, 0) + " (" + dialogo.filtro.section('|', 1) + ")");
@@ -63,10 +133,10 @@ std::optional<QString> pide_fichero(const dialogo_fichero& dialogo,
         ayuda->setShortcut(Qt::Key_F1);
         QObject::connect(ayuda, &QPushButton::clicked, al_pedir_ayuda);
     }
-    if (caja.exec() != QDialog::Accepted)
+    if (caja.exec() != QDialog::Accepted || !caja.elegido)
         return {};
     ultima_carpeta = caja.directory().path();
-    return caja.selectedFiles().value(0);
+    return caja.elegido;
 }
 
 } // namespace zempa

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSettings>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -43,6 +45,15 @@ public:
     }
 };
 
+/// Qt's file dialog keeps its history of folders in a settings file, and the programs keep no settings
+/// files: settings are sent where no file can be made.
+void sin_ficheros_de_ajustes()
+{
+    for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(formato, alcance, QProcess::nullDevice());
+}
+
 void viste_aplicacion()
 {
     auto* traductor = new QTranslator(qApp);
@@ -62,6 +73,7 @@ void viste_aplicacion()
 escritorio_qt::escritorio_qt(int& argc, char** argv, QString titulo)
     : aplicacion(std::make_unique<QApplication>(argc, argv)), titulo(std::move(titulo))
 {
+    sin_ficheros_de_ajustes();
     viste_aplicacion();
     QApplication::setQuitOnLastWindowClosed(false);
     // Every mouse move paints a dot, or may touch a wall.

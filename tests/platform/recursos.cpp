@@ -26,7 +26,13 @@ TEST(recursos, un_fallo_nunca_devuelve_el_recurso_anterior)
         QFile::remove(ruta);
         QDir().mkdir(ruta);
         EXPECT_EQ(b.medios.extrae_recurso("ohoh", tipo_recurso::wav), "");
-        EXPECT_THAT(b.mensajes(), SizeIs(avisos));
+        const QStringList avisados = b.mensajes();
+        EXPECT_THAT(avisados, SizeIs(avisos));
+        // The temporary file is the program's own business; its folder is what the user can mend.
+        if (avisos > 0) {
+            EXPECT_EQ(avisados.back(), "No se puede oír «ohoh»: ZEMPA no puede escribir en la carpeta «" +
+                                           b.carpeta.path() + "» (es una carpeta).");
+        }
 
         EXPECT_EQ(b.medios.extrae_recurso("pelum", tipo_recurso::gif), "");
         EXPECT_THAT(b.mensajes(), ElementsAre("Tipo incorrecto"));

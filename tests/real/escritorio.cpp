@@ -1,5 +1,6 @@
 // What a program owes to the desktop it runs on.
 
+#include "shell/plantilla.h"
 #include "tests/real/usuario.h"
 #include "tests/support/banco.h"
 
@@ -165,6 +166,66 @@ TEST(escritorio, la_portada_tiene_el_borde_fijo_de_un_dialogo_y_un_clic_en_el_la
     u.pantalla.espera_ventana(u.datos.titulo_ventana);
     EXPECT_LT(cronometro::now() - clic, 3s);
     EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, una_copia_de_trabajo_borrada_a_media_actividad_se_rehace_con_los_resultados)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    graba_en_cambio(u);
+    acierta_en_cambio(u);
+    QFile::remove(u.carpeta.filePath(nombre_copia_trabajo));
+    u.sale();
+    espera_a("the counts", [&] { return u.guardada(3).cuentas[0] == cuenta{1, 1}; });
+
+    // The next visit finds its session and adds to it: a click on either shape is a trial.
+    u.empieza();
+    u.pantalla.tecla("F1");
+    u.pantalla.clic(u.boton_barra(5, 9));
+    u.pantalla.tecla("F1");
+    QPoint forma;
+    espera_a("a shape", [&] {
+        const QImage vista = u.pantalla.captura();
+        for (int y = 5; y < vista.height(); y += 10)
+            for (int x = 5; x < vista.width(); x += 10)
+                if (vista.pixel(x, y) != color_negro)
+                    return forma = {x, y}, true;
+        return false;
+    });
+    u.pantalla.clic(forma);
+    u.sale();
+    espera_a("the second visit's counts", [&] { return u.guardada(3).cuentas[0].ensayos == 2; });
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, un_nombre_con_comillas_es_uno_y_un_aviso_con_un_nombre_muy_largo_cabe_en_la_pantalla)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    u.elige(3);
+    u.carga_plantilla();
+    u.boton_tecnico(2);
+    u.pantalla.espera_ventana("GUARDAR PLANTILLA COMO...");
+    const QString con_comillas = u.pantalla.casa.filePath("Ana \"Peque\" Lopez.ZEMPA");
+    u.pantalla.escribe(QFileInfo(con_comillas).fileName());
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana("[Plantilla: " + con_comillas + "]");
+    EXPECT_TRUE(QFile::exists(con_comillas));
+
+    // 255 bytes, the most that a name may have; what it holds is no template.
+    const QString largo = QString(249, 'a') + ".zempa";
+    escribe_fichero(u.pantalla.casa.filePath(largo), "Querida Ana:");
+    u.boton_tecnico(1);
+    u.pantalla.espera_ventana("ABRIR PLANTILLA");
+    u.pantalla.escribe(largo);
+    u.pantalla.tecla("Return");
+    EXPECT_LE(u.pantalla.espera_ventana(u.datos.titulo).width(), vga.width());
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana("[Plantilla: " + con_comillas + "]");
+
+    // The dialogs have kept no history of folders.
+    EXPECT_FALSE(QFile::exists(u.pantalla.casa.filePath(".config/QtProject.conf")));
 }
 
 TEST(escritorio, se_oyen_los_sonidos_y_la_musica)

@@ -210,21 +210,34 @@ void pantalla_x::clic(QPoint punto)
     suelta();
 }
 
-void pantalla_x::tecla(const QString& nombre)
+void pantalla_x::tecla(const QString& nombre, bool mayusculas)
 {
     // Qt takes a key that goes down within 10 ms of its last release for a held key repeating.
     std::this_thread::sleep_until(ultima_tecla + 20ms);
     const KeyCode codigo = XKeysymToKeycode(*x, XStringToKeysym(nombre.toLatin1()));
+    const KeyCode cambio = XKeysymToKeycode(*x, XK_Shift_L);
+    if (mayusculas)
+        XTestFakeKeyEvent(*x, cambio, True, 0);
     XTestFakeKeyEvent(*x, codigo, True, 0);
     XTestFakeKeyEvent(*x, codigo, False, 0);
+    if (mayusculas)
+        XTestFakeKeyEvent(*x, cambio, False, 0);
     XSync(*x, False);
     ultima_tecla = cronometro::now();
 }
 
 void pantalla_x::escribe(const QString& texto)
 {
-    for (const QChar letra : texto)
-        tecla(letra == '.' ? "period" : QString(letra));
+    for (const QChar letra : texto) {
+        if (letra == '.')
+            tecla("period");
+        else if (letra == ' ')
+            tecla("space");
+        else if (letra == '"')
+            tecla("apostrophe", true);
+        else
+            tecla(letra.toLower(), letra.isUpper());
+    }
 }
 
 QImage pantalla_x::captura(const QRect& zona)

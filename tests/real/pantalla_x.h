@@ -55,8 +55,8 @@ public:
     void suelta();
     void clic(QPoint punto);
     /// By its X name, such as "Escape".
-    void tecla(const QString& nombre);
-    /// Lower-case letters, digits and full stops.
+    void tecla(const QString& nombre, bool mayusculas = false);
+    /// Letters, digits, spaces, full stops and double quotes.
     void escribe(const QString& texto);
 
     QImage captura(const QRect& zona);

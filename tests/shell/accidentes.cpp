@@ -34,6 +34,9 @@ void falla_cada_paso(averia::duracion cuanto, const std::function<void()>& accio
             ocurrida = disco.ocurrida();
         }
         EXPECT_TRUE(ocurrida || error.empty()) << error;
+        // The user never chose the working copy nor the files beside it, and cannot tell them apart.
+        for (const char* interno : {"lurdo", ".prueba", ".guardando", "-journal"})
+            EXPECT_THAT(error, testing::Not(HasSubstr(interno)));
         fallos += error.empty() ? 0 : 1;
         comprueba(error);
     }

@@ -195,12 +195,12 @@ TEST(editor, a_change_that_cannot_be_stored_is_reported_and_not_shown)
         d.boton("ELIMINAR SESIÓN");
         EXPECT_EQ(d.sesion(), 2);
     });
-    EXPECT_EQ(b.mensajes().filter("lurdo.dat").size(), 3);
+    EXPECT_EQ(b.mensajes().filter("copia de trabajo").size(), 3);
 
     QFile::resize(b.carpeta.filePath(nombre_copia_trabajo), 0);
     abre_editor(b.estado, tabla_llamada("rasgos"));
     abre_resumen(b.estado, b.datos.catalogo[1]);
-    EXPECT_EQ(b.mensajes().filter("lurdo.dat").size(), 2);
+    EXPECT_EQ(b.mensajes().filter("copia de trabajo").size(), 2);
     EXPECT_EQ(b.estado.sesion_actual, 2);
 }
 

@@ -241,7 +241,8 @@ TEST(menu, start_insists_on_a_template_unless_none_can_be_made)
     e.sistema.rutas.programa = e.carpeta.path();
     e.visitas = {{"NUEVO"}};
     e.corre(empieza);
-    EXPECT_THAT(e.mensajes().join("|").toStdString(), HasSubstr("plant123.xtr»: no existe"));
+    EXPECT_THAT(e.mensajes().join("|").toStdString(),
+                HasSubstr("plantilla inicial que viene con ZEMPA no sirve (no existe"));
     EXPECT_EQ(e.jugadas.size(), 1);
 }
 

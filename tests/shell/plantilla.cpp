@@ -1,7 +1,10 @@
+#include "platform/imagenes.h"
 #include "tests/shell/despacho.h"
 
 #include <QScopeGuard>
+#include <filesystem>
 #include <future>
+#include <sys/stat.h>
 
 namespace zempa {
 namespace {
@@ -199,13 +202,103 @@ TEST(plantilla, the_programs_own_files_are_refused_by_any_name)
     d.trabajo.crea_plantilla();
     const QString enlace = d.usuario.filePath("enlace.ZEMPA");
     QFile::link(d.copia, enlace);
+    const QString ayuda = d.programa.filePath("general.hlp");
+    escribe_fichero(ayuda, "ayuda");
+    QDir(d.programa.path()).mkdir("media");
+    escribe_fichero(d.programa.filePath("media/fondo.mid"), "música");
+    QFile::link(ayuda, d.usuario.filePath("ayuda.ZEMPA"));
     for (const QString& ruta : {d.copia, d.inicial, enlace, d.programa.filePath("./plant123.xtr"),
-                                d.copia + "-journal", d.programa.filePath("zempa.tmp")}) {
+                                d.copia + "-journal", d.programa.filePath("zempa.tmp"), ayuda,
+                                d.programa.filePath("media/fondo.mid"), d.usuario.filePath("ayuda.ZEMPA")}) {
         EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(ruta); }), HasSubstr("interno"));
         EXPECT_THAT(fallo_de([&] { d.trabajo.graba_plantilla(ruta); }), HasSubstr("interno"));
+        EXPECT_THAT(fallo_de([&] { d.trabajo.protege(ruta); }), HasSubstr("interno"));
     }
+    EXPECT_EQ(lee_fichero(ayuda), "ayuda");
     EXPECT_TRUE(d.trabajo.sin_guardar());
+    // Templates that a user keeps in the program folder are saved back, and new files may go there.
     d.trabajo.graba_plantilla(d.programa.filePath("ana.ZEMPA"));
+    d.trabajo.graba_plantilla(d.programa.filePath("ana.ZEMPA"));
+    d.trabajo.protege(d.programa.filePath("grafico.bmp"));
+}
+
+TEST(plantilla, what_it_writes_is_for_its_owner_alone_and_a_name_as_long_as_can_be_is_saved)
+{
+    const mode_t anterior = umask(0);
+    const auto repone = qScopeGuard([&] { umask(anterior); });
+    despacho d;
+    // 255 bytes, the most that a name may have.
+    const QString ana = d.guarda_nueva(QString(249, 'a') + ".ZEMPA", 5);
+    guarda_bmp(QImage(2, 2, QImage::Format_RGB32), d.usuario.filePath("grafico.bmp"));
+    for (const QString& ruta : {d.copia, ana, d.usuario.filePath("grafico.bmp")}) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(ruta.toStdString()).permissions(),
+                  perms::owner_read | perms::owner_write)
+            << ruta.toStdString();
+    }
+    d.pon_marca(6);
+    d.trabajo.devuelve();
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(QFileInfo(ana).fileName(), "grafico.bmp"));
+}
+
+TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_in_hand)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    QStringList avisos;
+    d.trabajo.al_rehacer = [&](const QString& texto) { avisos << texto; };
+    sesiones filas = d.trabajo.abre_tabla(d.cambio);
+    filas.busca_sesion(1);
+
+    // Deleted while a window has its table open: the file it saved last takes the visit's counts.
+    QFile::remove(d.copia);
+    filas.guarda_sesion(1, {{2, {1, 3}}});
+    d.trabajo.devuelve();
+    {
+        base_datos guardada(ana, clave_de_fabrica);
+        EXPECT_THAT(sesiones(guardada, d.cambio, ana).busca_sesion(1).cuentas,
+                    ElementsAre(cuenta{0, 5}, cuenta{1, 3}, cuenta{}, cuenta{}));
+    }
+    EXPECT_TRUE(avisos.isEmpty());
+
+    // Without that file either, the message tells so, and a later try works once it is back.
+    QFile::remove(d.copia);
+    QFile::rename(ana, ana + ".fuera");
+    try {
+        filas.guarda_sesion(1, {{1, {0, 7}}});
+        ADD_FAILURE() << "no failure";
+    } catch (const fallo& error) {
+        EXPECT_EQ(error.texto(), "La copia de trabajo de la plantilla ha desaparecido de «" +
+                                     d.programa.path() + "», y no se puede rehacer a partir de «" + ana +
+                                     "»: no existe el fichero o su carpeta.");
+        EXPECT_TRUE(error.remediable);
+    }
+    QFile::rename(ana + ".fuera", ana);
+    filas.guarda_sesion(1, {{1, {0, 7}}});
+    EXPECT_EQ(d.marca(), 7);
+
+    // Its folder may go with it.
+    const QString trabajo = d.usuario.filePath("trabajo");
+    QDir().mkdir(trabajo);
+    plantilla aparte({d.programa.path(), trabajo}, {{&d.cambio, "CAMBIO DE MIRADA"}});
+    aparte.carga_plantilla(ana);
+    QDir(trabajo).removeRecursively();
+    aparte.abre_tabla(d.cambio).guarda_sesion(1, {{1, {0, 8}}});
+    aparte.devuelve();
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 8);
+
+    // A new template is made again from the default one, and the work done since is told lost.
+    d.trabajo.crea_plantilla();
+    d.pon_marca(4);
+    QFile::remove(d.copia);
+    EXPECT_EQ(d.marca(), 0);
+    EXPECT_THAT(avisos, ElementsAre("La copia de trabajo de la plantilla había desaparecido de «" +
+                                    d.programa.path() +
+                                    "», y se ha rehecho a partir de la plantilla inicial: lo que no se había"
+                                    " guardado en un fichero se ha perdido."));
 }
 
 TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)
@@ -233,7 +326,9 @@ TEST(plantilla, a_damaged_working_copy_never_replaces_a_sound_file)
                             : copia.seek(buena.size() - 500) && copia.write("estropicio") > 0);
         copia.close();
 
-        EXPECT_THAT(fallo_de([&] { d.trabajo.devuelve(); }), HasSubstr("lurdo.dat"));
+        EXPECT_THAT(
+            fallo_de([&] { d.trabajo.devuelve(); }),
+            AllOf(HasSubstr("su copia de trabajo"), HasSubstr("Vuelva a abrir la plantilla con CARGAR")));
         EXPECT_TRUE(lee_fichero(ana) == buena);
         EXPECT_TRUE(d.trabajo.sin_guardar());
     }
@@ -267,7 +362,7 @@ TEST(plantilla, a_stale_journal_never_reaches_the_next_template)
 
     // One that cannot be deleted stops the change.
     QDir().mkdir(d.copia + "-journal");
-    EXPECT_THAT(fallo_de([&] { d.trabajo.crea_plantilla(); }), HasSubstr("lurdo.dat-journal"));
+    EXPECT_THAT(fallo_de([&] { d.trabajo.crea_plantilla(); }), HasSubstr("lo que dejó una interrupción"));
 }
 
 TEST(sesiones, odd_values_read_as_defaults_and_a_missing_session_as_the_first)
