@@ -30,17 +30,32 @@ public:
 private:
     struct animacion {
         entrada efecto;
-        instante inicio;
+        std::optional<instante> inicio; ///< Its first frame.
         std::function<void()> al_terminar;
+    };
+
+    /// Large letters are drawn as outlines, too slowly for every frame: a text is drawn once as a picture,
+    /// which the frames of an effect only move and shrink.
+    struct dibujo {
+        aspecto_rotulo aspecto;
+        QSize medida;
+        double escala = 0;
+        QRect lugar; ///< Of the picture within the label.
+        /// The picture, then each at half the size of the one before, so that no shrinking skips pixels.
+        std::vector<QImage> reducciones;
     };
 
     bool renueva() override;
     void pinta(QPainter& pintor, const QRect& pixeles) override;
     void avanza();
+    double progreso() const;
+    const dibujo& dibujado(QSize medida);
 
     aspecto_rotulo ultimo;
     std::optional<animacion> en_curso;
     temporizador fotograma;
+    /// The latest first: a title and the menu's own come back in turn.
+    std::vector<dibujo> recientes;
 };
 
 } // namespace zempa
