@@ -45,7 +45,72 @@ void mide_arranque()
             return hasta_dibujo(
                 u.pantalla, [&] { u.lanza(); }, con_color);
         });
-        informa(u.datos.nombre + ", start to splash", tiempos, {"ms", 2 * suelo.arranque, suelo.arranque});
+        informa(u.datos.nombre + ", start to splash", tiempos, {"ms", 1.5 * suelo.arranque, suelo.arranque});
+        u.en_marcha.reset();
+        u.arranca();
+        reposa(u.pantalla, 1s);
+        informa(u.datos.nombre + ", resident at the main menu", {memoria_residente(*u.en_marcha)},
+                {"MB", 2 * suelo.memoria, suelo.memoria});
+    }
+}
+
+/// What a change of menu shows, from the click.
+struct cambio_de_menu {
+    double primer_pixel;
+    double periodo_titulo; ///< The mean time between the frames of the title's effect.
+};
+
+cambio_de_menu cambia_menu(pantalla_x& pantalla, QPoint boton, const QRect& titulo)
+{
+    const accion clic = prepara_clic(pantalla, boton);
+    const auto inicio = cronometro::now();
+    clic();
+    const auto primero = proximo_dibujo(pantalla);
+    std::vector<cronometro::time_point> cuadros{primero};
+    // The parts of one frame may be reported apart.
+    while (const auto visto = pantalla.proximo_fotograma(100ms))
+        if (visto->zona.intersects(titulo) && visto->cuando - cuadros.back() > 4ms)
+            cuadros.push_back(visto->cuando);
+    return {entre(inicio, primero), entre(primero, cuadros.back()) / static_cast<double>(cuadros.size() - 1)};
+}
+
+/// Every activity button of the main menu, and VOLVER back from its sub-menu.
+void mide_menus()
+{
+    constexpr int vueltas = 5;
+    for (const auto tablas : {zempa0, zempa1, zempa2, zempa3, juegos}) {
+        usuario u(tablas(), alta_definicion);
+        u.arranca();
+        const QRect menu = u.pantalla.espera_ventana(u.datos.titulo_ventana);
+        // The band between the rows of buttons.
+        QRect titulo({}, QSizeF(0.94 * menu.width(), 0.36 * menu.height()).toSize());
+        titulo.moveCenter(menu.center());
+        const QPoint volver = u.centro_de(casilla::fila::inferior, 0);
+        muestras entradas;
+        muestras vueltas_al_menu;
+        muestras periodos;
+        std::map<int, muestras> por_actividad;
+        reposa(u.pantalla);
+        for (int vuelta = 0; vuelta < vueltas; ++vuelta)
+            for (const casilla& boton : u.datos.menu) {
+                if (boton.destino <= 0)
+                    continue;
+                const QPoint lugar = u.centro_de(boton.renglon, boton.columna, u.datos.filas_menu);
+                const auto entrada = cambia_menu(u.pantalla, lugar, titulo);
+                const auto salida = cambia_menu(u.pantalla, volver, titulo);
+                entradas.push_back(entrada.primer_pixel);
+                por_actividad[boton.destino].push_back(entrada.primer_pixel);
+                vueltas_al_menu.push_back(salida.primer_pixel);
+                periodos.insert(periodos.end(), {entrada.periodo_titulo, salida.periodo_titulo});
+            }
+        const QString nombre = u.datos.nombre;
+        informa(nombre + ", click to pixel, activity button", entradas, de_clic(2 * suelo.clic));
+        const auto lenta = std::ranges::max_element(
+            por_actividad, {}, [](const auto& par) { return percentil(par.second, 50); });
+        informa(QString("%1, the slowest: %2").arg(nombre, u.datos.catalogo.at(lenta->first - 1).titulo),
+                lenta->second, de_clic(2 * suelo.clic));
+        informa(nombre + ", click to pixel, back to the main menu", vueltas_al_menu, de_clic(2 * suelo.clic));
+        informa(nombre + ", frame period of the title effect", periodos, {"ms", 1000.0 / 60});
     }
 }
 
@@ -285,12 +350,16 @@ int main(int argc, char** argv)
 try {
     using namespace zempa;
     const QStringList pedidos(argv + 1, argv + argc);
-    const std::pair<const char*, void (*)()> grupos[] = {
-        {"arranque", mide_arranque}, {"empezar", mide_empezar},
-        {"dialogos", mide_dialogos}, {"exposiciones", mide_exposiciones},
-        {"zempa0", mide_zempa0},     {"zempa1", mide_zempa1},
-        {"zempa2", mide_zempa2},     {"zempa3", mide_zempa3},
-        {"juegos", mide_juegos}};
+    const std::pair<const char*, void (*)()> grupos[] = {{"arranque", mide_arranque},
+                                                         {"menus", mide_menus},
+                                                         {"empezar", mide_empezar},
+                                                         {"dialogos", mide_dialogos},
+                                                         {"exposiciones", mide_exposiciones},
+                                                         {"zempa0", mide_zempa0},
+                                                         {"zempa1", mide_zempa1},
+                                                         {"zempa2", mide_zempa2},
+                                                         {"zempa3", mide_zempa3},
+                                                         {"juegos", mide_juegos}};
     imprime_cabecera();
     mide_suelo();
     for (const auto& [nombre, mide] : grupos)
