@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <csetjmp>
+#include <jpeglib.h>
 #include <span>
 
 namespace zempa {
@@ -90,29 +92,86 @@ void borra_fondo_ruidoso(QImage& imagen, QRgb clave)
     borra_vecinos(imagen, mezclados, [](QPoint, QRgb) {});
 }
 
-} // namespace
+struct errores_jpeg {
+    jpeg_error_mgr propios;
+    std::jmp_buf salida;
+};
 
-QImage decodifica_imagen(const QByteArray& datos)
+/// Libjpeg ends a failed call with a jump back into this function, which holds nothing to destroy.
+bool descomprime(jpeg_decompress_struct& jpeg, errores_jpeg& errores, const QByteArray& datos, QSize minima,
+                 QImage& imagen)
 {
-    if (es_pcx(datos))
-        return decodifica_pcx(datos);
-    QBuffer origen;
-    origen.setData(datos);
-    QImageReader lector(&origen, datos.startsWith("\xFF\xD8") ? "jpeg" : datos.startsWith("BM") ? "bmp" : "");
-    const bool jpeg = lector.format() == "jpeg";
+    if (setjmp(errores.salida))
+        return false;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(datos.constData()),
+                 static_cast<unsigned long>(datos.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    if (jpeg.num_components != 1 && jpeg.num_components != 3)
+        return false;
+    jpeg.out_color_space = JCS_EXT_BGRX; // as a 32-bit picture holds it
+    // The decoder shrinks by eighths, and far more cheaply than any scaling after it.
+    constexpr unsigned octavos = 8;
+    jpeg.scale_denom = octavos;
+    jpeg.scale_num = octavos;
+    const auto cubre = [&](unsigned n) {
+        return (jpeg.image_width * n + octavos - 1) / octavos >= static_cast<unsigned>(minima.width()) &&
+               (jpeg.image_height * n + octavos - 1) / octavos >= static_cast<unsigned>(minima.height());
+    };
+    while (!minima.isEmpty() && jpeg.scale_num > 1 && cubre(jpeg.scale_num - 1))
+        --jpeg.scale_num;
+    jpeg_start_decompress(&jpeg);
+    imagen = QImage(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height),
+                    QImage::Format_RGB32);
+    if (imagen.isNull())
+        return false;
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW fila = imagen.scanLine(static_cast<int>(jpeg.output_scanline));
+        jpeg_read_scanlines(&jpeg, &fila, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+/// With libjpeg's defaults, as Qt's own reader decodes; without it, no image plugin need be loaded.
+QImage decodifica_jpeg(const QByteArray& datos, QSize minima)
+{
     // The decoder would fill the rest of a cut JPEG with grey.
-    if (jpeg && !datos.contains("\xFF\xD9"))
+    if (!datos.contains("\xFF\xD9"))
         return {};
-    QImage imagen = lector.read();
-    if (jpeg)
-        imagen.setText(con_perdida, "1");
+    jpeg_decompress_struct jpeg{};
+    errores_jpeg errores{};
+    jpeg.err = jpeg_std_error(&errores.propios);
+    errores.propios.error_exit = [](j_common_ptr comun) {
+        std::longjmp(reinterpret_cast<errores_jpeg*>(comun->err)->salida, 1);
+    };
+    errores.propios.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    QImage imagen;
+    const bool leida = descomprime(jpeg, errores, datos, minima, imagen);
+    jpeg_destroy_decompress(&jpeg);
+    if (!leida)
+        return {};
+    imagen.setText(con_perdida, "1");
     return imagen;
 }
 
-QImage lee_imagen(const QString& ruta)
+} // namespace
+
+QImage decodifica_imagen(const QByteArray& datos, QSize minima)
+{
+    if (es_pcx(datos))
+        return decodifica_pcx(datos);
+    if (datos.startsWith("\xFF\xD8"))
+        return decodifica_jpeg(datos, minima);
+    QBuffer origen;
+    origen.setData(datos);
+    return QImageReader(&origen, datos.startsWith("BM") ? "bmp" : "").read();
+}
+
+QImage lee_imagen(const QString& ruta, QSize minima)
 {
     QFile fichero(ruta);
-    return !ruta.isEmpty() && fichero.open(QIODevice::ReadOnly) ? decodifica_imagen(fichero.readAll())
+    return !ruta.isEmpty() && fichero.open(QIODevice::ReadOnly) ? decodifica_imagen(fichero.readAll(), minima)
                                                                 : QImage();
 }
 

@@ -6,8 +6,9 @@
 namespace zempa {
 
 /// Decodes PCX, JPEG, GIF, BMP or an icon, by content. A damaged file gives a null picture.
-QImage decodifica_imagen(const QByteArray& datos);
-QImage lee_imagen(const QString& ruta);
+/// A JPEG comes smaller where it still covers `minima`, which is to be shown.
+QImage decodifica_imagen(const QByteArray& datos, QSize minima = {});
+QImage lee_imagen(const QString& ruta, QSize minima = {});
 
 /// Writes a real BMP atomically. Throws `fallo`.
 void guarda_bmp(const QImage& imagen, const QString& ruta);

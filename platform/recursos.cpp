@@ -70,9 +70,9 @@ QString recursos::extrae_recurso(const QString& nombre, tipo_recurso tipo)
     }
 }
 
-QImage recursos::imagen(const QString& nombre, tipo_recurso tipo)
+QImage recursos::imagen(const QString& nombre, tipo_recurso tipo, QSize minima)
 {
-    return con_nombre(lee_imagen(extrae_recurso(nombre, tipo)), nombre);
+    return con_nombre(lee_imagen(extrae_recurso(nombre, tipo), minima), nombre);
 }
 
 QImage recursos::mapa_de_bits(const QString& nombre) const

@@ -24,8 +24,8 @@ public:
 
     /// Writes the resource to the temporary file of its type, and returns that path; empty on failure.
     QString extrae_recurso(const QString& nombre, tipo_recurso tipo);
-    /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is.
-    QImage imagen(const QString& nombre, tipo_recurso tipo);
+    /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is. See `decodifica_imagen`.
+    QImage imagen(const QString& nombre, tipo_recurso tipo, QSize minima = {});
 
     // Button pictures and icons need no file.
     QImage mapa_de_bits(const QString& nombre) const;

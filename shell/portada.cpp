@@ -5,7 +5,7 @@ namespace zempa {
 portada::portada(entorno& sistema, int revision)
     : ventana(sistema, {marco_ventana::estilo::cartel, "ZEMPA", {8000, 6000}})
 {
-    cartel.carga(sistema.medios.imagen("pelum", tipo_recurso::jpg));
+    cartel.carga(sistema.medios.imagen("pelum", tipo_recurso::jpg, en_pixeles(interior()).size()));
     cartel.rect = interior();
     cartel.al_clic = [this] { cierra(); };
 

@@ -36,6 +36,23 @@ TEST(imagenes, lee_lo_que_escribe_otro_programa)
     }
 }
 
+TEST(imagenes, un_jpeg_sale_como_lo_lee_qt_y_menor_solo_si_cubre_lo_pedido)
+{
+    const QStringList casos_color[] = {
+        {"-sampling-factor", "4:2:0"}, {"-sampling-factor", "4:4:4"}, {"-colorspace", "gray"}};
+    for (const QStringList& opciones : casos_color) {
+        const QByteArray datos = de_imagemagick(opciones, "jpeg");
+        EXPECT_EQ(en_color(decodifica_imagen(datos)), en_color(QImage::fromData(datos, "jpeg")))
+            << opciones.join(' ').toStdString();
+    }
+    const QByteArray datos = de_imagemagick({}, "jpeg");
+    const std::pair<QSize, QSize> casos_medida[] = {
+        {{}, {61, 40}}, {{61, 40}, {61, 40}}, {{30, 20}, {31, 20}}, {{8, 20}, {31, 20}}, {{1, 1}, {8, 5}}};
+    for (const auto& [minima, medida] : casos_medida)
+        EXPECT_EQ(decodifica_imagen(datos, minima).size(), medida)
+            << minima.width() << "x" << minima.height();
+}
+
 TEST(imagenes, un_fichero_dañado_da_una_imagen_vacia_o_entera)
 {
     const QByteArray sanos[] = {de_imagemagick({}, "pcx"), de_imagemagick({"-colors", "200"}, "pcx")};
