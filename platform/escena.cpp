@@ -151,6 +151,8 @@ void escena::pinta(QPainter& pintor, const QRegion& zona)
         c->pinta(pintor, c->mostrado);
         pintor.restore();
     }
+    if (!std::exchange(pintada, true))
+        tras_primer_cuadro.activa();
 }
 
 } // namespace zempa

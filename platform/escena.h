@@ -113,6 +113,8 @@ public:
 
 protected:
     virtual void al_redimensionar() {}
+    /// Runs once, after the first frame.
+    virtual void al_mostrarse() {}
 
     superficie* soporte = nullptr;
 
@@ -126,6 +128,8 @@ private:
     bool pulsacion_izquierda = false;
     QRgb fondo_mostrado = color_negro;
     qint64 puntero_mostrado = 0;
+    bool pintada = false;
+    temporizador tras_primer_cuadro{*this, 0ms, una_vez, [this] { al_mostrarse(); }};
 };
 
 /// For `control::renueva`: keeps `actual` in `anterior`, and tells whether they differed.

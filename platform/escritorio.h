@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     virtual void pita() = 0;
     /// True when a window of any program on this desktop has that title.
     virtual bool hay_ventana(const QString& titulo) const = 0;
+    /// For the windows shown from now on.
+    virtual void pon_icono(const QImage& icono) = 0;
 
     /// True once the system has asked the program to end: windows close as soon as they open.
     virtual bool terminando() const = 0;

@@ -12,6 +12,8 @@ class ventana;
 class altavoz {
 public:
     virtual ~altavoz() = default;
+    /// Gets the device ready, which the first call would otherwise do.
+    virtual void prepara() {}
     virtual bool hay_salida() = 0;
     virtual void toca(const pista& sonido) = 0;
     virtual void calla() = 0;

@@ -1,6 +1,6 @@
 #include "shell/arranque.h"
 
-#include "platform/qt/altavoz_qt.h"
+#include "platform/qt/altavoz_diferido.h"
 #include "platform/qt/escritorio_qt.h"
 #include "shell/menu_principal.h"
 #include "shell/portada.h"
@@ -65,6 +65,7 @@ void ejecuta(const programa& datos, entorno& sistema)
         portada presentacion(sistema, datos.revision);
         sistema.mesa.muestra(presentacion);
     }
+    sistema.mesa.pon_icono(sistema.medios.icono("101"));
     if (!sistema.audio.hay_salida())
         estado.avisa("No hay dispositivo de sonido instalado ó funciona mal", mensaje::icono::informacion);
     comprueba_pantalla(estado);
@@ -75,11 +76,10 @@ void ejecuta(const programa& datos, entorno& sistema)
 int ejecuta(const programa& datos, int argc, char** argv)
 {
     escritorio_qt mesa(argc, argv, datos.titulo);
-    altavoz_qt audio;
+    altavoz_diferido audio;
     azar suerte;
     const carpetas rutas = busca_carpetas(escritorio_qt::carpeta_programa());
     recursos medios(datos.nombre, datos.extraccion, rutas.trabajo, mesa);
-    escritorio_qt::pon_icono(medios.icono("101"));
     entorno sistema{mesa.tiempo(), suerte, audio, mesa, medios, rutas};
     ejecuta(datos, sistema);
     return EXIT_SUCCESS;

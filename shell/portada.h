@@ -13,6 +13,8 @@ public:
 
 private:
     void al_activar() override { espera.activa(); }
+    /// The speaker gets ready while the splash shows.
+    void al_mostrarse() override { sistema.audio.prepara(); }
     void al_teclear(tecla /*pulsada*/) override { cierra(); }
 
     control_imagen cartel{*this};

@@ -137,3 +137,9 @@ void altavoz_qt::ordena(const std::optional<pista>& sonido)
 }
 
 } // namespace zempa
+
+/// The module's one entry. The program that loads it owns the speaker.
+extern "C" Q_DECL_EXPORT zempa::altavoz* zempa_crea_altavoz()
+{
+    return new zempa::altavoz_qt;
+}

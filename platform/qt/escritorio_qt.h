@@ -9,7 +9,6 @@
 #include <memory>
 
 class QApplication;
-class QImage;
 
 namespace zempa {
 
@@ -22,7 +21,6 @@ public:
 
     reloj& tiempo() { return reloj_real; }
     static QString carpeta_programa();
-    static void pon_icono(const QImage& icono);
 
     QSize pantalla() const override;
     int bits_de_color() const override;
@@ -33,6 +31,7 @@ public:
     void abre_ajustes_pantalla() override;
     void pita() override;
     bool hay_ventana(const QString& titulo) const override;
+    void pon_icono(const QImage& icono) override;
     bool terminando() const override { return cierre.isActive(); }
 
 private:

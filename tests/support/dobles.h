@@ -86,6 +86,7 @@ public:
     void muestra_ayuda(const tema_ayuda& tema) override { ayudas.push_back(tema); }
     void abre_ajustes_pantalla() override { ++ajustes_abiertos; }
     void pita() override { ++pitidos; }
+    void pon_icono(const QImage& /*icono*/) override {}
     bool terminando() const override { return false; }
     bool hay_ventana(const QString& titulo) const override { return ventanas_ajenas.contains(titulo); }
 
