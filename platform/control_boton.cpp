@@ -9,10 +9,11 @@ namespace zempa {
 
 bool control_boton::renueva()
 {
-    if (icono.cacheKey() != ultimo.icono.cacheKey())
-        a_escala = {};
-    return anota_cambio(ultimo, {icono, visible && rotulo ? rotulo() : QString(), cara, enfocado,
-                                 al_clic && dueña.pulsado(*this)});
+    const bool cambiado = anota_cambio(ultimo, {icono, visible && rotulo ? rotulo() : QString(), cara,
+                                                enfocado, al_clic && dueña.pulsado(*this)});
+    if (cambiado)
+        dibujado = {};
+    return cambiado;
 }
 
 void control_boton::pinta_cara(QPainter& pintor, const QRectF& caja, double pixel) const
@@ -28,6 +29,18 @@ void control_boton::pinta_cara(QPainter& pintor, const QRectF& caja, double pixe
 }
 
 void control_boton::pinta(QPainter& pintor, const QRect& pixeles)
+{
+    if (dibujado.size() != pixeles.size()) {
+        dibujado = QImage(pixeles.size(), QImage::Format_ARGB32_Premultiplied);
+        dibujado.fill(Qt::transparent);
+        QPainter propio(&dibujado);
+        propio.setRenderHints(pintor.renderHints());
+        dibuja(propio, dibujado.rect());
+    }
+    pintor.drawImage(pixeles.topLeft(), dibujado);
+}
+
+void control_boton::dibuja(QPainter& pintor, const QRect& pixeles) const
 {
     const double pixel = twips_por_pixel * dueña.escala();
     pinta_cara(pintor, pixeles, pixel);
@@ -45,10 +58,9 @@ void control_boton::pinta(QPainter& pintor, const QRect& pixeles)
     }
     if (ultimo.icono.isNull())
         return;
-    const QSize medida = ultimo.icono.size().scaled(hueco.size(), Qt::KeepAspectRatio);
-    if (a_escala.size() != medida)
-        a_escala = prepara_imagen(ultimo.icono, color_blanco)
-                       .scaled(medida, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage a_escala = prepara_imagen(ultimo.icono, color_blanco)
+                                .scaled(ultimo.icono.size().scaled(hueco.size(), Qt::KeepAspectRatio),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pintor.drawImage(hueco.center() - a_escala.rect().center(), a_escala);
 }
 

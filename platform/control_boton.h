@@ -26,10 +26,12 @@ private:
 
     bool renueva() override;
     void pinta(QPainter& pintor, const QRect& pixeles) override;
+    void dibuja(QPainter& pintor, const QRect& pixeles) const;
     void pinta_cara(QPainter& pintor, const QRectF& caja, double pixel) const;
 
     aspecto ultimo;
-    QImage a_escala;
+    /// A menu changes all its buttons at once, so each keeps its look as a picture.
+    QImage dibujado;
 };
 
 } // namespace zempa
