@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QToolTip>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 
 namespace zempa {
 
@@ -71,7 +72,8 @@ void viste_aplicacion()
 } // namespace
 
 escritorio_qt::escritorio_qt(int& argc, char** argv, QString titulo)
-    : aplicacion(std::make_unique<QApplication>(argc, argv)), titulo(std::move(titulo))
+    : lector_fuentes([] { FcInit(); }), aplicacion(std::make_unique<QApplication>(argc, argv)),
+      titulo(std::move(titulo))
 {
     sin_ficheros_de_ajustes();
     viste_aplicacion();

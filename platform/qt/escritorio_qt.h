@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <thread>
 
 class QApplication;
 
@@ -39,6 +40,9 @@ private:
     /// Closes every window, each in its own way, without a question.
     void termina();
 
+    /// Reading the font configuration takes about as long as connecting to the display, and the first text
+    /// would wait for it: it is read meanwhile.
+    std::jthread lector_fuentes;
     std::unique_ptr<QApplication> aplicacion;
     reloj_qt reloj_real;
     QString titulo;
