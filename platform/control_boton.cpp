@@ -40,7 +40,7 @@ void control_boton::pinta(QPainter& pintor, const QRect& pixeles)
     pintor.drawImage(pixeles.topLeft(), dibujado);
 }
 
-void control_boton::dibuja(QPainter& pintor, const QRect& pixeles) const
+void control_boton::dibuja(QPainter& pintor, const QRect& pixeles)
 {
     const double pixel = twips_por_pixel * dueña.escala();
     pinta_cara(pintor, pixeles, pixel);
@@ -58,9 +58,16 @@ void control_boton::dibuja(QPainter& pintor, const QRect& pixeles) const
     }
     if (ultimo.icono.isNull())
         return;
-    const QImage a_escala = prepara_imagen(ultimo.icono, color_blanco)
-                                .scaled(ultimo.icono.size().scaled(hueco.size(), Qt::KeepAspectRatio),
-                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize medida = ultimo.icono.size().scaled(hueco.size(), Qt::KeepAspectRatio);
+    QImage a_escala = icono_a_escala.cacheKey() == ultimo.icono.cacheKey() ? escalado : QImage();
+    if (a_escala.size() != medida)
+        a_escala = prepara_imagen(ultimo.icono, color_blanco)
+                       .scaled(medida, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A changing caption would scale the picture at every change; a menu's large pictures are not kept twice.
+    if (rotulo) {
+        icono_a_escala = ultimo.icono;
+        escalado = a_escala;
+    }
     pintor.drawImage(hueco.center() - a_escala.rect().center(), a_escala);
 }
 

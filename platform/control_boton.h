@@ -26,12 +26,14 @@ private:
 
     bool renueva() override;
     void pinta(QPainter& pintor, const QRect& pixeles) override;
-    void dibuja(QPainter& pintor, const QRect& pixeles) const;
+    void dibuja(QPainter& pintor, const QRect& pixeles);
     void pinta_cara(QPainter& pintor, const QRectF& caja, double pixel) const;
 
     aspecto ultimo;
     /// A menu changes all its buttons at once, so each keeps its look as a picture.
     QImage dibujado;
+    QImage icono_a_escala; ///< The picture that `escalado` was made of.
+    QImage escalado;
 };
 
 } // namespace zempa
