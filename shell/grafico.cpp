@@ -26,10 +26,10 @@ constexpr double valor_maximo = 1e15;
 /// The first of 1, 2, 5, 10, 20, 50... that reaches `minimo`, at most `valor_maximo`.
 double paso_redondo(double minimo)
 {
-    for (double potencia = 1; potencia < valor_maximo; potencia *= 10)
+    for (int ceros = 0; ceros < 15; ++ceros)
         for (const double cifra : {1, 2, 5})
-            if (cifra * potencia >= minimo)
-                return cifra * potencia;
+            if (const double paso = cifra * std::pow(10.0, ceros); paso >= minimo)
+                return paso;
     return valor_maximo;
 }
 

@@ -78,6 +78,25 @@ QString escrito(const QVariant& valor)
     return valor.typeId() == QMetaType::QString ? "«" + valor.toString() + "»" : valor.toString();
 }
 
+/// What no visit could have left in the counts of a row (`sesion`, p1, n1, p2, n2...), level first.
+std::optional<QString> cuenta_imposible(const QVariantList& fila, int contadores)
+{
+    for (int nivel = 1; nivel <= contadores; ++nivel) {
+        const QVariant& aciertos = fila[2 * nivel - 1];
+        const QVariant& ensayos = fila[2 * nivel];
+        // A row that a template made without counters has none yet.
+        const auto n = ensayos.isNull() ? 0 : entero_entre(ensayos, 0, maximo_ensayos);
+        if (!n)
+            return QString("%1 tuvo %2 ensayos, lo que no puede ser").arg(nivel).arg(escrito(ensayos));
+        const auto p = aciertos.isNull() ? 0 : entero_entre(aciertos, 0, qint64{1} << 53);
+        if (!p)
+            return QString("%1 tuvo %2 aciertos, lo que no puede ser").arg(nivel).arg(escrito(aciertos));
+        if (*p > *n)
+            return QString("%1 tuvo más aciertos (%2) que ensayos (%3)").arg(nivel).arg(*p).arg(*n);
+    }
+    return std::nullopt;
+}
+
 /// `lugar` names the file, as "de …" does.
 [[noreturn]] void rechaza_fichero(const QString& lugar, const QString& motivo)
 {
@@ -219,25 +238,8 @@ void sesiones::comprueba(const QString& actividad)
             rechaza(QString("a %1 le falta la sesión %2").arg(actividad).arg(esperada));
         ++esperada;
 
-        const QString en_la_sesion =
-            QString("la sesión %1 de %2 dice que el nivel ").arg(*numero).arg(actividad);
-        for (int nivel = 1; nivel <= forma.contadores; ++nivel) {
-            const QVariant& aciertos = fila[2 * nivel - 1];
-            const QVariant& ensayos = fila[2 * nivel];
-            // A row that a template made without counters has none yet.
-            const auto n = ensayos.isNull() ? 0 : entero_entre(ensayos, 0, maximo_ensayos);
-            if (!n)
-                rechaza(en_la_sesion +
-                        QString("%1 tuvo %2 ensayos, lo que no puede ser").arg(nivel).arg(escrito(ensayos)));
-            const auto p = aciertos.isNull() ? 0 : entero_entre(aciertos, 0, qint64{1} << 53);
-            if (!p)
-                rechaza(
-                    en_la_sesion +
-                    QString("%1 tuvo %2 aciertos, lo que no puede ser").arg(nivel).arg(escrito(aciertos)));
-            if (*p > *n)
-                rechaza(en_la_sesion +
-                        QString("%1 tuvo más aciertos (%2) que ensayos (%3)").arg(nivel).arg(*p).arg(*n));
-        }
+        if (const auto motivo = cuenta_imposible(fila, forma.contadores))
+            rechaza(QString("la sesión %1 de %2 dice que el nivel ").arg(*numero).arg(actividad) + *motivo);
     }
 }
 

@@ -105,7 +105,8 @@ private:
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         elegido = nombre.absoluteFilePath();
-        QDialog::accept();
+        // Past the file dialog's own reading of the name, which would split it.
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
     }
 };
 

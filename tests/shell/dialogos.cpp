@@ -266,9 +266,10 @@ TEST(resumen, the_chart_draws_whatever_numbers_it_is_given)
             lienzo.muestra(datos);
             const QImage imagen = lienzo.grab().toImage();
             // The bar of the largest value, held to the most that can be drawn, crosses the middle.
-            EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, imagen.width()), [&](int x) {
-                return imagen.pixelColor(x, imagen.height() / 2).hsvSaturation() > 128;
-            }));
+            bool cruza = false;
+            for (int x = 0; x < imagen.width() && !cruza; ++x)
+                cruza = imagen.pixelColor(x, imagen.height() / 2).hsvSaturation() > 128;
+            EXPECT_TRUE(cruza);
         }
     }
     // A bar for each of the most sessions that a template can hold.
