@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zempa {
@@ -52,8 +53,8 @@ public:
     virtual void muestra_ayuda(const tema_ayuda& tema) = 0;
     virtual void abre_ajustes_pantalla() = 0;
     virtual void pita() = 0;
-    /// True when a window of any program on this desktop has that title.
-    virtual bool hay_ventana(const QString& titulo) const = 0;
+    /// True when a window of any program on this desktop has one of those titles.
+    virtual bool hay_ventana(const QStringList& titulos) const = 0;
     /// For the windows shown from now on.
     virtual void pon_icono(const QImage& icono) = 0;
 

@@ -12,8 +12,8 @@ namespace zempa {
 namespace {
 
 /// The main windows of the suite: one of them on the desktop means that a program of it runs.
-const std::array titulos_suite{"Estimulación básica", "Estrategias de exploración y búsqueda",
-                               "Reconocimiento de objetos", "Manipulaciones espaciales", "Juegos de repaso"};
+const QStringList titulos_suite{"Estimulación básica", "Estrategias de exploración y búsqueda",
+                                "Reconocimiento de objetos", "Manipulaciones espaciales", "Juegos de repaso"};
 
 QString cerrojo_en(const QString& carpeta)
 {
@@ -51,9 +51,7 @@ void ejecuta(const programa& datos, entorno& sistema)
     // one on each working copy, which the five programs share, and users may too.
     QLockFile de_la_sesion(cerrojo_en(sistema.rutas.sesion_usuario));
     QLockFile de_la_carpeta(cerrojo_en(sistema.rutas.trabajo));
-    if (lo_tiene_otro(de_la_sesion) ||
-        std::ranges::any_of(titulos_suite,
-                            [&](const char* titulo) { return sistema.mesa.hay_ventana(titulo); }) ||
+    if (lo_tiene_otro(de_la_sesion) || sistema.mesa.hay_ventana(titulos_suite) ||
         lo_tiene_otro(de_la_carpeta)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();

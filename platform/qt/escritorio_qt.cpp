@@ -197,9 +197,9 @@ void escritorio_qt::pita()
     QApplication::beep();
 }
 
-bool escritorio_qt::hay_ventana(const QString& titulo) const
+bool escritorio_qt::hay_ventana(const QStringList& titulos) const
 {
-    return hay_ventana_titulada(titulo);
+    return hay_ventana_titulada(titulos);
 }
 
 } // namespace zempa

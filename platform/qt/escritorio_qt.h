@@ -31,7 +31,7 @@ public:
     void muestra_ayuda(const tema_ayuda& tema) override;
     void abre_ajustes_pantalla() override;
     void pita() override;
-    bool hay_ventana(const QString& titulo) const override;
+    bool hay_ventana(const QStringList& titulos) const override;
     void pon_icono(const QImage& icono) override;
     bool terminando() const override { return cierre.isActive(); }
 

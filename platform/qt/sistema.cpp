@@ -4,6 +4,7 @@
 
 #ifdef Q_OS_WIN
 
+#include <algorithm>
 #include <windows.h>
 
 namespace zempa {
@@ -19,9 +20,11 @@ bool lanza_ajustes_pantalla()
 // The window's flags say it all.
 void pide_sin_minimizar(QWidget&) {}
 
-bool hay_ventana_titulada(const QString& titulo)
+bool hay_ventana_titulada(const QStringList& titulos)
 {
-    return FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(titulo.utf16())) != nullptr;
+    return std::ranges::any_of(titulos, [](const QString& titulo) {
+        return FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(titulo.utf16())) != nullptr;
+    });
 }
 
 } // namespace zempa
@@ -181,7 +184,7 @@ void pide_sin_minimizar([[maybe_unused]] QWidget& ventana)
 #endif
 }
 
-bool hay_ventana_titulada([[maybe_unused]] const QString& titulo)
+bool hay_ventana_titulada([[maybe_unused]] const QStringList& titulos)
 {
 #if QT_CONFIG(xcb)
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -207,9 +210,9 @@ bool hay_ventana_titulada([[maybe_unused]] const QString& titulo)
                               xcb_get_property_value_length(leido));
         };
         if (en_utf8 && en_utf8->type == utf8)
-            hallada |= QString::fromUtf8(texto(en_utf8.get())) == titulo;
+            hallada |= titulos.contains(QString::fromUtf8(texto(en_utf8.get())));
         else if (en_latin1 && en_latin1->type == XCB_ATOM_STRING)
-            hallada |= QString::fromLatin1(texto(en_latin1.get())) == titulo;
+            hallada |= titulos.contains(QString::fromLatin1(texto(en_latin1.get())));
     }
     return hallada;
 #else

@@ -19,7 +19,7 @@ bool lanza_ajustes_pantalla();
 /// does not for a window without a title bar.
 void pide_sin_minimizar(QWidget& ventana);
 
-/// True when a top-level window of the desktop, shown or minimised, has exactly that title.
-bool hay_ventana_titulada(const QString& titulo);
+/// True when a top-level window of the desktop, shown or minimised, has exactly one of those titles.
+bool hay_ventana_titulada(const QStringList& titulos);
 
 } // namespace zempa

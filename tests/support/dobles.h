@@ -2,6 +2,7 @@
 
 #include "platform/ventana.h"
 
+#include <algorithm>
 #include <deque>
 
 // What tests put in the place of time, chance, the speaker and the desktop.
@@ -88,7 +89,11 @@ public:
     void pita() override { ++pitidos; }
     void pon_icono(const QImage& /*icono*/) override {}
     bool terminando() const override { return false; }
-    bool hay_ventana(const QString& titulo) const override { return ventanas_ajenas.contains(titulo); }
+    bool hay_ventana(const QStringList& titulos) const override
+    {
+        return std::ranges::any_of(titulos,
+                                   [&](const QString& titulo) { return ventanas_ajenas.contains(titulo); });
+    }
 
     QSize pixeles{800, 600};
     int bits = 24;
