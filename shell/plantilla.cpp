@@ -273,10 +273,11 @@ void plantilla::rehace()
 // been deleted or replaced from outside is opened afresh, or made again when it is gone.
 base_datos& plantilla::base()
 {
-    if (conexion && identidad_de(copia_trabajo) != abierta)
+    const auto en_el_disco = identidad_de(copia_trabajo);
+    if (conexion && en_el_disco != abierta)
         conexion.reset();
     if (!conexion) {
-        if (cargada() && !identidad_de(copia_trabajo))
+        if (cargada() && !en_el_disco)
             rehace();
         try {
             conexion.emplace(copia_trabajo, clave);
