@@ -93,7 +93,7 @@ trazado::trazado(QPainter& pintor, const datos_grafico& datos, QSizeF medida)
 
     double maximo = datos.porcentaje ? 100 : 5;
     for (const auto& barra : datos.barras)
-        maximo = std::max(maximo, dibujable(barra.valor).value_or(0));
+        maximo = std::max(maximo, barra.valor.value_or(0));
     paso = paso_redondo(maximo / 8);
     tope = paso * std::ceil(maximo / paso);
 }
@@ -112,7 +112,7 @@ void trazado::pinta()
     pinta_paredes();
     pinta_eje_valores();
     for (size_t lugar = 0; lugar < datos.barras.size(); ++lugar)
-        if (const auto valor = dibujable(datos.barras[lugar].valor))
+        if (const auto valor = datos.barras[lugar].valor)
             pinta_barra(lugar, *valor);
     pinta_eje_sesiones();
     pinta_valores();
@@ -188,16 +188,15 @@ void trazado::pinta_barra(size_t lugar, double valor)
 void trazado::pinta_valores()
 {
     const auto texto = [this](const datos_grafico::barra& barra) {
-        const auto valor = dibujable(barra.valor);
-        return valor ? cifra(*valor) : "–";
+        return barra.valor ? cifra(*barra.valor) : "–";
     };
     for (const int tamaño : {15, 13, 11}) {
         pon_letra(tamaño, tinta, true);
         if (std::ranges::any_of(datos.barras, [&](const auto& b) { return ancho_de(texto(b)) + 4 > hueco; }))
             continue;
         for (size_t lugar = 0; const auto& barra : datos.barras)
-            escribe(texto(barra), {x_de(lugar++) + fondo.x() / 2,
-                                   y_de(dibujable(barra.valor).value_or(0)) + fondo.y() - 11});
+            escribe(texto(barra),
+                    {x_de(lugar++) + fondo.x() / 2, y_de(barra.valor.value_or(0)) + fondo.y() - 11});
         return;
     }
 }
@@ -227,6 +226,9 @@ void trazado::rellena(const QPolygonF& cara, const QColor& color)
 
 void grafico::muestra(datos_grafico nuevos)
 {
+    // Each value is held, once, to what can be drawn.
+    for (auto& barra : nuevos.barras)
+        barra.valor = dibujable(barra.valor);
     mostrados = std::move(nuevos);
     update();
 }
