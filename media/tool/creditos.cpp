@@ -87,7 +87,7 @@ QString copyright(const std::vector<aporte>& aportes)
     const std::map<QString, QString> textos = licencias();
     QStringList usadas;
     const QString guia =
-        "Cada párrafo nombra las obras por su camino en el paquete del que vienen, y dice qué\n"
+        "Cada párrafo nombra las obras como las nombra el paquete del que vienen, y dice qué\n"
         "imágenes y sonidos de ZEMPA se han hecho con cada una.";
     QString texto = campo("Format", "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
     texto += campo("Upstream-Name", "ZEMPA") + campo("Copyright", "los autores de ZEMPA");
