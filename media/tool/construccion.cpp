@@ -1,5 +1,6 @@
 #include "media/tool/construccion.h"
 
+#include "media/tool/creditos.h"
 #include "media/tool/formatos.h"
 #include "media/tool/imagen.h"
 #include "media/tool/paralelo.h"
@@ -78,40 +79,12 @@ void reune(const QString& programa)
             QString("<RCC><qresource prefix=\"/%1\">\n%2</qresource></RCC>\n").arg(programa, lista).toUtf8());
 }
 
-QString creditos(const std::vector<receta>& recetas, const std::vector<QStringList>& fuentes)
-{
-    QString texto =
-        "ZEMPA: procedencia de las imágenes y los sonidos\n\n"
-        "Las obras siguientes se han recortado, recoloreado, combinado o convertido para ZEMPA.\n"
-        "Todo lo que no figura aquí se ha dibujado o compuesto para ZEMPA.\n\n"
-        "Las palabras se han sintetizado con eSpeak NG (Jonathan Duddington, Reece H. Dunn y otros;\n"
-        "GPL-3.0-or-later), y las melodías con los instrumentos de TimGM6mb (Tim Brechbill y\n"
-        "David Bolton; GPL-2.0).\n";
-    for (const paquete& p : paquetes()) {
-        QMap<QString, QStringList> usos;
-        for (size_t i = 0; i < recetas.size(); ++i)
-            for (const QString& fuente : fuentes[i])
-                if (fuente.startsWith(p.prefijo + ':')) {
-                    const QString autor = recetas[i].valor("credit");
-                    usos[fuente.section(':', -1) + (autor.isEmpty() ? "" : " (" + autor + ')')] +=
-                        recetas[i].nombre;
-                }
-        texto += QString("\nPaquete:  %1 %2\nAutor:    %3\nLicencia: %4\n")
-                     .arg(p.nombre, p.version, p.autor, p.licencia);
-        for (auto [obra, nombres] : usos.asKeyValueRange()) {
-            nombres.removeDuplicates();
-            texto += "  " + obra + ": " + nombres.join(", ") + '\n';
-        }
-    }
-    return texto;
-}
-
 } // namespace
 
 void construye(const QStringList& programas)
 {
     const std::vector<receta> recetas = lee_recetas();
-    escribe(rutas::suite + "/creditos.txt", creditos(recetas, en_paralelo(recetas, pon_al_dia)).toUtf8());
+    escribe_creditos(recetas, en_paralelo(recetas, pon_al_dia));
     for (const QString& programa : programas)
         reune(programa);
 }

@@ -26,7 +26,7 @@ altavoz& altavoz_diferido::real()
 {
     if (!cargado) {
         // The module stays loaded to the end of the program.
-        QLibrary modulo(QCoreApplication::applicationDirPath() + "/zempa_sonido");
+        QLibrary modulo(QCoreApplication::applicationDirPath() + "/modulos/zempa_sonido");
         using fabrica = altavoz* (*)();
         if (const auto crea = reinterpret_cast<fabrica>(modulo.resolve("zempa_crea_altavoz")))
             cargado.reset(crea());
