@@ -74,18 +74,24 @@ QString parte_palabra(const QString& palabra, const QFontMetrics& medida, int an
     return partida;
 }
 
+/// A blank where a line may end: not one of those that hold their neighbours together.
+bool separa(QChar letra)
+{
+    return letra.isSpace() && letra != QChar::Nbsp && letra != QChar(0x2007) && letra != QChar(0x202F);
+}
+
 /// The box wraps its lines only between words, and would grow wider than the screen for a longer one.
 QString partible(const QString& texto, const QFontMetrics& medida, int ancho)
 {
     QString partido;
     for (qsizetype inicio = 0; inicio < texto.size();) {
         qsizetype fin = inicio;
-        while (fin < texto.size() && !texto[fin].isSpace())
+        while (fin < texto.size() && !separa(texto[fin]))
             ++fin;
         const QString palabra = texto.mid(inicio, fin - inicio);
         partido +=
             medida.horizontalAdvance(palabra) > ancho ? parte_palabra(palabra, medida, ancho) : palabra;
-        for (inicio = fin; inicio < texto.size() && texto[inicio].isSpace(); ++inicio)
+        for (inicio = fin; inicio < texto.size() && separa(texto[inicio]); ++inicio)
             partido += texto[inicio];
     }
     return partido;

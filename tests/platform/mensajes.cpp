@@ -55,7 +55,8 @@ TEST(mensajes, a_name_breaks_only_where_it_cannot_fit_after_a_slash_first_and_ne
         {"No se puede usar «" + carpetas + "/ana.ZEMPA»: no existe.", cortes::tras_barra},
         {"No se puede usar «/tmp/" + QString(249, 'a') + ".zempa»: no es una plantilla.",
          cortes::entre_letras},
-        // Beyond the basic plane, and a letter followed by its accent.
+        // Blanks that hold words together, beyond the basic plane, and a letter followed by its accent.
+        {"«" + QStringList(40, "Ana").join(QChar::Nbsp) + "»", cortes::entre_letras},
         {"«" + QString::fromUtf8("\U0001F600").repeated(150) + "»", cortes::entre_letras},
         {"«" + QString::fromUtf8("e\u0301").repeated(300) + "»", cortes::entre_letras},
     };
