@@ -85,11 +85,8 @@ void base_datos::exige(int resultado) const
         for (const int causa : {SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN})
             if (std::strcmp(motivo_original, sqlite3_errstr(causa)) == 0)
                 exige(causa);
-        const QString motivo = motivo_original;
-        throw fallo(motivo.startsWith("no such table")    ? "la tabla no existe"
-                    : motivo.startsWith("no such column") ? "le falta la columna " + motivo.section(' ', -1)
-                                                          : dañado,
-                    definitivo);
+        // Which table or column a statement named and the file lacks is for the caller to ask the schema.
+        throw fallo(dañado, definitivo);
     }
 }
 
@@ -110,6 +107,16 @@ base_datos::filas base_datos::ejecuta(const QString& sentencia, const QVariantLi
     }
     exige(resultado);
     return leidas;
+}
+
+QStringList base_datos::columnas_de(const QString& tabla)
+{
+    QStringList nombres;
+    // A pragma takes no bound values: the name goes in quoted.
+    for (const QVariantList& columna :
+         ejecuta("PRAGMA table_info(\"" + QString(tabla).replace('"', "\"\"") + "\")"))
+        nombres << columna.value(1).toString();
+    return nombres;
 }
 
 void base_datos::comprueba_integridad()

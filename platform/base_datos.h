@@ -18,6 +18,8 @@ public:
 
     /// Runs one statement with `valores` bound to its question marks.
     filas ejecuta(const QString& sentencia, const QVariantList& valores = {});
+    /// The names of the columns of `tabla`, in their order; none when the file has no such table.
+    QStringList columnas_de(const QString& tabla);
     /// Reads every page from the disk.
     void comprueba_integridad();
 

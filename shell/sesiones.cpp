@@ -31,11 +31,11 @@ std::vector<campo> campos_de(const tabla& forma)
     return campos;
 }
 
-QString nombres_de(const tabla& forma)
+QStringList nombres_de(const tabla& forma)
 {
-    QString nombres = "sesion";
+    QStringList nombres{"sesion"};
     for (const campo& c : campos_de(forma))
-        nombres += ", " + c.nombre;
+        nombres << c.nombre;
     return nombres;
 }
 
@@ -131,15 +131,31 @@ base_datos::filas sesiones::ejecuta(const QString& verbo, const QString& sentenc
     try {
         return conexion.ejecuta(sentencia, valores);
     } catch (const fallo& causa) {
-        throw fallo_en(verbo, causa);
+        throw fallo_en(verbo, causa.remediable ? causa : lo_que_falta(conexion).value_or(causa));
     }
+}
+
+std::optional<fallo> sesiones::lo_que_falta(base_datos& conexion) const
+{
+    QStringList tiene;
+    try {
+        tiene = conexion.columnas_de(forma.nombre);
+    } catch (const fallo&) {
+        return std::nullopt;
+    }
+    if (tiene.isEmpty())
+        return fallo("la tabla no existe", false);
+    for (const QString& nombre : nombres_de(forma))
+        if (!tiene.contains(nombre, Qt::CaseInsensitive))
+            return fallo("le falta la columna " + nombre, false);
+    return std::nullopt;
 }
 
 std::vector<sesion> sesiones::lee(const QString& resto, const QVariantList& valores)
 {
     std::vector<sesion> leidas;
     const QString consulta =
-        "SELECT " + nombres_de(forma) + " FROM " + forma.nombre + " WHERE sesion >= 1 " + resto;
+        "SELECT " + nombres_de(forma).join(", ") + " FROM " + forma.nombre + " WHERE sesion >= 1 " + resto;
     for (const QVariantList& fila : ejecuta("leer", consulta, valores)) {
         auto celda = fila.begin();
         sesion& nueva = leidas.emplace_back(sesion{contador_de(*celda++)});

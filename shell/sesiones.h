@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace zempa {
 
@@ -56,6 +57,8 @@ private:
     std::vector<sesion> lee(const QString& resto, const QVariantList& valores = {});
     void modifica(int numero, const std::map<QString, QVariant>& valores);
     fallo fallo_en(const QString& verbo, const fallo& causa) const;
+    /// The table or the first of its columns that the file lacks, as its schema tells.
+    std::optional<fallo> lo_que_falta(base_datos& conexion) const;
     base_datos::filas ejecuta(const QString& verbo, const QString& sentencia,
                               const QVariantList& valores = {});
 

@@ -3,13 +3,17 @@
 #include "platform/medidas.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <array>
 
 namespace zempa {
@@ -28,23 +32,92 @@ int a_escala(double pixeles)
 
 namespace {
 
-/// A word longer than a line, such as a long file name, may break anywhere: the box wraps its lines
-/// only between words, and would grow wider than the screen.
-QString partible(const QString& texto)
+constexpr QChar corte(0x200B); // zero width space: a line may break there
+
+/// The widest that a line of a message can be. Qt widens a box to its widest word up to a limit of its
+/// own, and past it breaks every line anywhere.
+int linea_mas_ancha(const QWidget& caja)
 {
-    constexpr int tramo = 24;
-    QString partido;
-    int seguidas = 0;
-    for (const QChar letra : texto) {
-        seguidas = letra.isSpace() ? 0 : seguidas + 1;
-        if (seguidas > tramo) {
-            partido += QChar(0x200B); // zero width space
-            seguidas = 1;
+    const int pantalla = caja.screen()->availableGeometry().width();
+    const int tope = pantalla <= 1024 ? pantalla : std::min(pantalla - 480, 1000);
+    // Less the margins, the icon and the gaps beside it, with room to spare.
+    const QStyle* estilo = caja.style();
+    return tope - 2 * estilo->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &caja) -
+           4 * estilo->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &caja);
+}
+
+/// Breaks a word that is wider than a line, such as a long file name, where it must: after each `/`,
+/// and a piece still too wide between two letters, as late as the line allows.
+QString parte_palabra(const QString& palabra, const QFontMetrics& medida, int ancho)
+{
+    QString partida;
+    for (qsizetype inicio = 0; inicio < palabra.size();) {
+        const qsizetype barra = palabra.indexOf('/', inicio);
+        const qsizetype fin = barra < 0 ? palabra.size() : barra + 1;
+        const QString tramo = palabra.mid(inicio, fin - inicio);
+        // A letter may be several characters: an accent that follows it, or one beyond the basic plane.
+        QTextBoundaryFinder letras(QTextBoundaryFinder::Grapheme, tramo);
+        qsizetype desde = 0;
+        qsizetype anterior = 0;
+        for (qsizetype limite = letras.toNextBoundary(); limite > 0; limite = letras.toNextBoundary()) {
+            if (anterior > desde && medida.horizontalAdvance(tramo.mid(desde, limite - desde)) > ancho) {
+                partida += tramo.mid(desde, anterior - desde) + corte;
+                desde = anterior;
+            }
+            anterior = limite;
         }
-        partido += letra;
+        partida += tramo.mid(desde);
+        if (fin < palabra.size())
+            partida += corte;
+        inicio = fin;
+    }
+    return partida;
+}
+
+/// A blank where a line may end: not one of those that hold their neighbours together.
+bool separa(QChar letra)
+{
+    return letra.isSpace() && letra != QChar::Nbsp && letra != QChar(0x2007) && letra != QChar(0x202F);
+}
+
+/// The box wraps its lines only between words, and would grow wider than the screen for a longer one.
+QString partible(const QString& texto, const QFontMetrics& medida, int ancho)
+{
+    QString partido;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        qsizetype fin = inicio;
+        while (fin < texto.size() && !separa(texto[fin]))
+            ++fin;
+        const QString palabra = texto.mid(inicio, fin - inicio);
+        partido +=
+            medida.horizontalAdvance(palabra) > ancho ? parte_palabra(palabra, medida, ancho) : palabra;
+        for (inicio = fin; inicio < texto.size() && separa(texto[inicio]); ++inicio)
+            partido += texto[inicio];
     }
     return partido;
 }
+
+/// A message box whose long words break where they must, and whose text Ctrl+C copies as it is.
+class caja_mensaje : public QMessageBox {
+public:
+    caja_mensaje(Icon icono, const QString& titulo, const QString& texto, QWidget* padre)
+        : QMessageBox(icono, titulo, {}, NoButton, padre), texto(texto)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(partible(texto, fontMetrics(), linea_mas_ancha(*this)));
+    }
+
+private:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (evento->matches(QKeySequence::Copy))
+            QApplication::clipboard()->setText(texto);
+        else
+            QMessageBox::keyPressEvent(evento);
+    }
+
+    QString texto;
+};
 
 } // namespace
 
@@ -52,9 +125,8 @@ bool muestra_mensaje(const mensaje& aviso)
 {
     constexpr std::array iconos{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                                 QMessageBox::Question, QMessageBox::Critical};
-    QMessageBox caja(iconos.at(static_cast<size_t>(aviso.señal)), aviso.titulo, partible(aviso.texto),
-                     QMessageBox::NoButton, ventana_superior());
-    caja.setTextFormat(Qt::PlainText);
+    caja_mensaje caja(iconos.at(static_cast<size_t>(aviso.señal)), aviso.titulo, aviso.texto,
+                      ventana_superior());
     const bool si_no = aviso.respuestas == mensaje::botones::si_no;
     QPushButton* afirma = caja.addButton(si_no ? "&Sí" : "Aceptar", QMessageBox::AcceptRole);
     caja.setDefaultButton(afirma);

@@ -2,6 +2,7 @@
 
 #include "tests/real/usuario.h"
 #include "tests/support/banco.h"
+#include "tests/support/plantillas_imposibles.h"
 
 #include <thread>
 
@@ -162,15 +163,17 @@ TEST(recorrido, una_plantilla_que_ningun_uso_deja_se_rechaza_al_cargarla)
     u.arranca();
     u.elige(designaciones);
     const QRect tecnico = u.abre_tecnico();
-    for (const char* sentencia : {"CREATE VIEW aciertos AS SELECT sesion, p1 FROM designaciones",
-                                  "UPDATE designaciones SET p1 = 900000000, n1 = 1"}) {
-        u.ejecuta(sentencia);
+    const QByteArray sana = lee_fichero(u.fichero());
+    for (const plantilla_imposible& caso : plantillas_imposibles()) {
+        if (caso.donde != plantilla_imposible::alcance::escritorio)
+            continue;
+        escribe_fichero(u.fichero(), sana);
+        con_sqlcipher(u.fichero(), clave_de_fabrica, caso.sentencias_en("designaciones"));
         u.pide_plantilla();
         const QRect aviso = u.pantalla.espera_ventana(u.datos.titulo);
         EXPECT_TRUE(QRect({}, u.pantalla.medida).contains(aviso));
         u.pantalla.tecla("Return");
         EXPECT_EQ(u.pantalla.espera_ventana("[Sin plantilla]"), tecnico);
-        u.ejecuta("DROP VIEW IF EXISTS aciertos");
     }
     u.sale();
     u.pantalla.clic(u.centro_de(casilla::fila::superior, 2));

@@ -45,11 +45,6 @@ void usuario::ajusta(int actividad, const std::map<QString, int>& ajustes) const
     });
 }
 
-void usuario::ejecuta(const QString& sentencia) const
-{
-    base_datos(fichero(), clave_de_fabrica).ejecuta(sentencia);
-}
-
 sesion usuario::guardada(int actividad, int numero) const
 {
     sesion leida;

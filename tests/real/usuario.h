@@ -21,9 +21,9 @@ public:
     /// A table of the child's file, which starts as a copy of the default template.
     void con_tabla(int actividad, const std::function<void(sesiones)>& accion) const;
     void ajusta(int actividad, const std::map<QString, int>& ajustes) const;
-    /// Runs one statement on the child's file.
-    void ejecuta(const QString& sentencia) const;
     sesion guardada(int actividad, int numero = 1) const;
+    /// The child's file.
+    QString fichero() const;
 
     void lanza();
     /// From the launch to the main menu, accepting that many notices on the way.
@@ -60,8 +60,6 @@ public:
     QString titulo_actividad() const { return datos.catalogo.at(elegida - 1).titulo; }
 
 private:
-    QString fichero() const;
-
     int elegida = 0;
     QRect tecnico;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tests/support/banco.h"
+#include "tests/support/plantillas_imposibles.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace zempa {
 
@@ -16,16 +16,6 @@ inline std::string fallo_de(const std::function<void()>& accion)
     } catch (const fallo& error) {
         return error.what();
     }
-}
-
-/// Runs the statements on that file with the sqlcipher command; returns the last line it printed.
-inline QString con_sqlcipher(const QString& ruta, const QString& clave, const QString& sentencias)
-{
-    QProcess orden;
-    orden.start("sqlcipher",
-                {ruta, "PRAGMA key = '" + clave + "'; PRAGMA cipher_compatibility = 3; " + sentencias});
-    orden.waitForFinished(-1);
-    return QString(orden.readAllStandardOutput()).trimmed().section('\n', -1);
 }
 
 /// A program folder with the default template, a folder of the user's, and the template of a run.

@@ -248,6 +248,16 @@ TEST(resumen, it_charts_trials_or_percentages_and_remembers_only_which)
     });
 }
 
+/// The share of the chart's middle row that a bar colours.
+double coloreado_en_medio(grafico& lienzo)
+{
+    const QImage imagen = lienzo.grab().toImage();
+    int coloreados = 0;
+    for (int x = 0; x < imagen.width(); ++x)
+        coloreados += imagen.pixelColor(x, imagen.height() / 2).hsvSaturation() > 128;
+    return 1.0 * coloreados / imagen.width();
+}
+
 TEST(resumen, the_chart_draws_whatever_numbers_it_is_given)
 {
     constexpr double infinito = std::numeric_limits<double>::infinity();
@@ -264,18 +274,14 @@ TEST(resumen, the_chart_draws_whatever_numbers_it_is_given)
             datos.porcentaje = porcentaje;
             datos.en_relieve = en_relieve;
             lienzo.muestra(datos);
-            const QImage imagen = lienzo.grab().toImage();
             // The bar of the largest value, held to the most that can be drawn, crosses the middle.
-            bool cruza = false;
-            for (int x = 0; x < imagen.width() && !cruza; ++x)
-                cruza = imagen.pixelColor(x, imagen.height() / 2).hsvSaturation() > 128;
-            EXPECT_TRUE(cruza);
+            EXPECT_GT(coloreado_en_medio(lienzo), 0);
         }
     }
-    // A bar for each of the most sessions that a template can hold.
+    // A bar for each of the most sessions that a template can hold: side by side, they fill the plot.
     datos.barras.assign(32767, {1, 32767.0});
     lienzo.muestra(datos);
-    EXPECT_FALSE(lienzo.grab().isNull());
+    EXPECT_GT(coloreado_en_medio(lienzo), 0.8);
 }
 
 TEST(resumen, the_chart_is_saved_as_a_real_bitmap_or_the_failure_is_told)

@@ -342,20 +342,13 @@ TEST(tecnico, every_program_refuses_at_cargar_a_template_that_no_use_could_have_
         });
     };
     const QString mala = bancos[0]->carpeta.filePath("mala.ZEMPA");
-    const std::vector<std::pair<QString, QString>> casos{
-        {"CREATE TABLE copia AS SELECT * FROM %1; DROP TABLE %1; ALTER TABLE copia RENAME TO %1;"
-         " INSERT INTO %1 SELECT * FROM %1;",
-         "%1 tiene dos sesiones número 1"},
-        {"UPDATE %1 SET sesion = 2000000000;", "%1 tiene una sesión número 2000000000"},
-        {"UPDATE %1 SET p1 = -5, n1 = -3;", "de %1 dice que el nivel 1 tuvo -3 ensayos"},
-        {"UPDATE %1 SET p2 = 900000000, n2 = 1;", "de %1 dice que el nivel 2 tuvo más aciertos (900000000)"},
-        {"CREATE VIEW resultados_%1 AS SELECT * FROM %1;", "vistas o disparadores"},
-    };
-    for (const auto& [sentencias, causa] : casos) {
+    for (const plantilla_imposible& caso : plantillas_imposibles()) {
+        if (caso.donde == plantilla_imposible::alcance::plantilla)
+            continue;
         escribe_fichero(mala, lee_fichero(ZEMPA_SUITE "/plant123.xtr"));
         QString todas;
         for (const auto& b : bancos)
-            todas += sentencias.arg(con_contadores(*b).nombre_tabla);
+            todas += caso.sentencias_en(con_contadores(*b).nombre_tabla);
         con_sqlcipher(mala, clave_de_fabrica, todas);
         for (const auto& b : bancos) {
             const actividad& ficha = con_contadores(*b);
@@ -365,10 +358,11 @@ TEST(tecnico, every_program_refuses_at_cargar_a_template_that_no_use_could_have_
             b->mesa.muestra(ventana_tecnico);
             const QStringList avisos = b->mensajes();
             ASSERT_EQ(avisos.size(), 1) << b->datos.nombre.toStdString();
-            EXPECT_THAT(avisos[0].toStdString(),
-                        AllOf(HasSubstr(("No se puede usar «" + mala + "»").toStdString()),
-                              HasSubstr(QString(causa).replace("%1", ficha.titulo).toStdString()),
-                              HasSubstr("Cargue otra plantilla")));
+            EXPECT_THAT(
+                avisos[0].toStdString(),
+                AllOf(HasSubstr(
+                          ("No se puede usar «" + mala + "»: " + caso.causa_en(ficha.titulo)).toStdString()),
+                      HasSubstr("Cargue otra plantilla")));
             EXPECT_EQ(b->estado.plantilla_actual.titulo(), "[Plantilla: sin nombre]");
         }
     }

@@ -71,9 +71,6 @@ TEST(plantilla, a_file_that_cannot_serve_is_refused_untouched)
         {tras("DROP TABLE pelota;"), "la tabla no existe"},
         {tras("DROP TABLE pelota; CREATE TABLE pelota (sesion, dificultad);"), "falta la columna tamaño"},
         {tras("DELETE FROM pelota;"), "ninguna sesión"},
-        {tras("CREATE VIEW aciertos AS SELECT sesion, p1 FROM cambio;"), "vistas o disparadores"},
-        {tras("CREATE TRIGGER t AFTER UPDATE ON cambio BEGIN UPDATE cambio SET n1 = 0; END;"),
-         "vistas o disparadores"},
     };
     for (const auto& [prepara, causa] : casos) {
         prepara();
@@ -96,34 +93,14 @@ TEST(plantilla, a_file_that_cannot_serve_is_refused_untouched)
 
 TEST(plantilla, a_template_that_no_use_could_have_left_is_refused_with_what_is_wrong)
 {
-    const QString sin_clave = "CREATE TABLE copia AS SELECT * FROM pelota; DROP TABLE pelota;"
-                              " ALTER TABLE copia RENAME TO pelota; ";
-    const QString pelota = "SEGUIMIENTOS TRAYECTORIA LIBRE";
-    const QString cambio = "la sesión 1 de CAMBIO DE MIRADA dice que el nivel ";
-    const std::vector<std::pair<QString, QString>> casos{
-        {sin_clave + "INSERT INTO pelota SELECT * FROM pelota;", pelota + " tiene dos sesiones número 1"},
-        {sin_clave + "INSERT INTO pelota (sesion) VALUES (NULL);", pelota + " tiene una sesión sin número"},
-        {sin_clave + "UPDATE pelota SET sesion = 1.5;",
-         "sesión número 1,5, y solo puede haber de la 1 a la 32767"},
-        {"UPDATE cambio SET sesion = 2000000000;", "sesión número 2000000000,"},
-        {"UPDATE cambio SET sesion = 9223372036854775807;", "sesión número 9223372036854775807,"},
-        {"INSERT INTO cambio (sesion) VALUES (0);", "sesión número 0,"},
-        {"INSERT INTO cambio (sesion) VALUES (32768);", "sesión número 32768,"},
-        {"INSERT INTO cambio (sesion) VALUES (3);", "a CAMBIO DE MIRADA le falta la sesión 2"},
-        {"UPDATE cambio SET sesion = 2;", "le falta la sesión 1"},
-        {"UPDATE cambio SET p1 = -5, n1 = -3;", cambio + "1 tuvo -3 ensayos, lo que no puede ser"},
-        {"UPDATE cambio SET p2 = -1, n2 = 3;", cambio + "2 tuvo -1 aciertos"},
-        {"UPDATE cambio SET p2 = 5, n2 = 3;", cambio + "2 tuvo más aciertos (5) que ensayos (3)"},
-        {"UPDATE cambio SET p1 = 900000000, n1 = 1;", "más aciertos (900000000) que ensayos (1)"},
-        {"UPDATE cambio SET p3 = 1, n3 = NULL;", "más aciertos (1) que ensayos (0)"},
-        {"UPDATE cambio SET n3 = 32768;", cambio + "3 tuvo 32768 ensayos"},
-        {"UPDATE cambio SET n4 = 9223372036854775807;", "9223372036854775807 ensayos"},
-        {"UPDATE cambio SET p4 = 1.5, n4 = 2;", cambio + "4 tuvo 1,5 aciertos"},
-        {"UPDATE cambio SET n2 = 'x';", "tuvo «x» ensayos"},
-        {"INSERT INTO cambio (sesion) VALUES (2); UPDATE pelota SET n3 = -1;",
-         "la sesión 1 de " + pelota + " dice que el nivel 3 tuvo -1 ensayos"},
-        {"INSERT INTO cambio (sesion, n2) VALUES (2, 40000);", "la sesión 2 de CAMBIO DE MIRADA"},
-    };
+    std::vector<std::pair<QString, QString>> casos;
+    for (const plantilla_imposible& caso : plantillas_imposibles())
+        casos.emplace_back(caso.sentencias_en("cambio"), caso.causa_en("CAMBIO DE MIRADA"));
+    // Every table that the program uses is checked, not only the first.
+    casos.emplace_back(
+        "INSERT INTO cambio (sesion) VALUES (2); UPDATE pelota SET n3 = -1;",
+        "el fichero está dañado, porque la sesión 1 de SEGUIMIENTOS TRAYECTORIA LIBRE dice que el"
+        " nivel 3 tuvo -1 ensayos");
     // Deriving a key is slow, so the cases are shared out among runs of their own.
     constexpr size_t hilos = 4;
     const auto corre = [&](size_t primero) {
@@ -137,8 +114,8 @@ TEST(plantilla, a_template_that_no_use_could_have_left_is_refused_with_what_is_w
             con_sqlcipher(mala, "trube", sentencias);
             const QByteArray antes = lee_fichero(mala);
             EXPECT_THAT(fallo_de([&] { d.trabajo.carga_plantilla(mala); }),
-                        AllOf(HasSubstr("«" + mala.toStdString() + "»: el fichero está dañado, porque"),
-                              HasSubstr(causa.toStdString()), HasSubstr("Cargue otra plantilla")))
+                        AllOf(HasSubstr(("No se puede usar «" + mala + "»: " + causa).toStdString()),
+                              HasSubstr("Cargue otra plantilla")))
                 << sentencias.toStdString();
             EXPECT_EQ(lee_fichero(mala), antes);
         }
