@@ -255,10 +255,10 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
         return fallo_de_fichero("guardar", ruta, causa_en(carpeta, codigo));
     };
     if (elegido && hay && S_ISREG(hay->st_mode)) {
-        // Its group, and its owner where the user may set it, so that those who shared it still can. Who
-        // may not keep them still saves.
-        if (fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid) != 0)
-            static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), hay->st_gid));
+        // Its group, and its owner where the user may set it, so that those who shared it still can. A user
+        // outside its group still saves.
+        static_cast<void>(
+            fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid));
         if (fchmod(descriptor, hay->st_mode & 07777) != 0)
             throw abandona(errno);
     }

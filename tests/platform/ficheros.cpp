@@ -9,8 +9,6 @@
 namespace zempa {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr uid_t otro_usuario = 12345;
 
 /// Runs `accion` in a child process under another user id, and returns what it returns.

@@ -1,6 +1,7 @@
 #include "platform/imagenes.h"
 #include "tests/shell/despacho.h"
 
+#include <QCryptographicHash>
 #include <QScopeGuard>
 #include <filesystem>
 #include <future>
@@ -341,6 +342,32 @@ TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_an
             d.trabajo.carga_plantilla(ana);
             EXPECT_EQ(d.marca(), 6);
         }
+    }
+}
+
+TEST(plantilla, the_name_a_template_is_saved_under_before_it_takes_its_place_is_never_followed)
+{
+    for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
+        SCOPED_TRACE(static_cast<int>(que));
+        despacho d;
+        const QString bea = d.guarda_nueva("bea", 3);
+        const QByteArray de_bea = lee_fichero(bea);
+        const QString ana = d.guarda_nueva("ana", 5);
+        const QString temporal = d.usuario.filePath(
+            ".zempa-" + QCryptographicHash::hash("ana", QCryptographicHash::Sha1).toHex().left(12) +
+            ".guardando");
+        planta(que, temporal, bea);
+        d.pon_marca(6);
+        const std::string error = fallo_de([&] { d.trabajo.devuelve(); });
+        EXPECT_EQ(lee_fichero(bea), de_bea);
+        if (que == plantado::carpeta) {
+            EXPECT_THAT(error, HasSubstr("hay una carpeta en el lugar de su fichero temporal, " +
+                                         entre_comillas(temporal).toStdString()));
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        d.trabajo.carga_plantilla(ana);
+        EXPECT_EQ(d.marca(), 6);
     }
 }
 
