@@ -410,7 +410,11 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
         const int viejo = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         std::optional<bool> vivo;
         if (viejo >= 0) {
-            vivo = flock(viejo, LOCK_EX | LOCK_NB) != 0;
+            // A disk that keeps no locks tells nothing.
+            if (flock(viejo, LOCK_EX | LOCK_NB) == 0)
+                vivo = false;
+            else if (errno == EWOULDBLOCK)
+                vivo = true;
             close(viejo);
         } else if (errno == EACCES) {
             // Another user's, for its owner alone.
