@@ -3,15 +3,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -24,15 +28,6 @@ namespace fs = std::filesystem;
 fs::path camino(const QString& ruta)
 {
     return QFileInfo(ruta).filesystemAbsoluteFilePath();
-}
-
-bool llega_al_disco(QFile& fichero)
-{
-#ifdef Q_OS_WIN
-    return fichero.flush() && _commit(fichero.handle()) == 0;
-#else
-    return fichero.flush() && fsync(fichero.handle()) == 0;
-#endif
 }
 
 /// Makes a renaming durable. Some file systems cannot, and the file is whole either way.
@@ -65,19 +60,122 @@ QString causa_de(int codigo)
     }
 }
 
+constexpr mode_t modo_propio = S_IRUSR | S_IWUSR;
+
+/// What has the name, the link itself if it is one.
+std::optional<struct stat> lo_que_hay(const QByteArray& nombre)
+{
+    struct stat datos {};
+    if (lstat(nombre, &datos) != 0)
+        return {};
+    return datos;
+}
+
+/// What stands where a file should: "hay <esto> en su lugar".
+QString lo_que_es(mode_t tipo)
+{
+    if (S_ISDIR(tipo))
+        return "una carpeta";
+    if (S_ISLNK(tipo))
+        return "un enlace";
+    if (S_ISFIFO(tipo) || S_ISSOCK(tipo))
+        return "una tubería";
+    return "un dispositivo";
+}
+
+QString en_su_lugar(mode_t tipo)
+{
+    return "hay " + lo_que_es(tipo) + " en su lugar";
+}
+
+/// Frees the name of whatever is not a plain file of this user's: a link goes, not what it leads to. A
+/// folder is the user's, and stays. Throws what stays, "una carpeta" for instance.
+void despeja(const QByteArray& nombre)
+{
+    const auto hay = lo_que_hay(nombre);
+    if (!hay || (S_ISREG(hay->st_mode) && hay->st_uid == geteuid()))
+        return;
+    if (S_ISDIR(hay->st_mode) || unlink(nombre) != 0)
+        throw fallo(S_ISREG(hay->st_mode) ? "un fichero de otro usuario" : lo_que_es(hay->st_mode));
+}
+
+/// Creates the file, which must not exist, and leaves it open; -1 with `errno` set on failure.
+int crea_exclusivo(const QByteArray& nombre)
+{
+    const int descriptor = open(nombre, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_propio);
+    // Exactly so whatever the umask.
+    if (descriptor >= 0 && fchmod(descriptor, modo_propio) != 0) {
+        const int codigo = errno;
+        close(descriptor);
+        unlink(nombre);
+        errno = codigo;
+        return -1;
+    }
+    return descriptor;
+}
+
+bool escribe_todo(int descriptor, const QByteArray& contenido)
+{
+    for (qsizetype hecho = 0; hecho < contenido.size();) {
+        const ssize_t escritos = write(descriptor, contenido.constData() + hecho, contenido.size() - hecho);
+        if (escritos <= 0)
+            return false;
+        hecho += escritos;
+    }
+    return true;
+}
+
+/// The failure is the folder's when the file itself could have been written.
+QString causa_en(const QString& carpeta, int codigo)
+{
+    if (codigo == EACCES || codigo == EPERM)
+        return "no hay permiso para escribir en su carpeta, " + entre_comillas(carpeta);
+    return causa_de(codigo);
+}
+
+/// Whether any process of this computer holds a lock on that file, which this user may be unable to open.
+/// Unknown when the system does not tell.
+std::optional<bool> tiene_cerrojo(const struct stat& datos)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> cerrojos(std::fopen("/proc/locks", "re"), std::fclose);
+    if (!cerrojos)
+        return {};
+    char linea[256];
+    while (std::fgets(linea, sizeof linea, cerrojos.get())) {
+        unsigned mayor = 0;
+        unsigned menor = 0;
+        unsigned long nodo = 0;
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"
+        if (std::sscanf(linea, "%*s %*s %*s %*s %*d %x:%x:%lu", &mayor, &menor, &nodo) == 3 &&
+            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void prepara_carpeta_propia(const QString& carpeta)
+{
+    // Children's results are kept there.
+    if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 carpetas busca_carpetas(const QString& programa)
 {
     const QString sesion = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString propia = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
+    // A package's files are the system's, and root can write anywhere; what the programs leave would stay
+    // after the package has gone, or in another user's folder.
+    const QFileInfo carpeta(programa);
+    const bool instalada =
+        carpeta.canonicalFilePath().startsWith("/usr/") || carpeta.ownerId() != static_cast<uint>(geteuid());
     // Only trying tells the truth: permissions say nothing of a read-only disk.
-    if (QTemporaryFile(programa + "/XXXXXX.tmp").open())
-        return {programa, programa, sesion};
-    const QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
-    // Children's results are kept there.
-    if (QDir().mkpath(datos))
-        QFile::setPermissions(datos, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return {programa, datos, sesion};
+    if (!instalada && QTemporaryFile(programa + "/XXXXXX.tmp").open())
+        return {programa, programa, sesion, propia};
+    prepara_carpeta_propia(propia);
+    return {programa, propia, sesion, propia};
 }
 
 QString entre_comillas(const QString& ruta)
@@ -115,38 +213,117 @@ QByteArray lee_fichero(const QString& ruta)
 }
 
 // Not QSaveFile, which reports success when the last flush fails.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido)
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de)
 {
+    const bool elegido = de == destino::elegido;
     const QFileInfo pedido(ruta);
-    const QFileInfo destino(pedido.exists() ? pedido.canonicalFilePath() : ruta);
-    if (destino.exists() && !destino.isFile())
+    // A link that the user chose leads to the file; one in the place of the programs' own file is replaced.
+    const QFileInfo destino(elegido && pedido.exists() ? pedido.canonicalFilePath() : ruta);
+    const auto hay = lo_que_hay(QFile::encodeName(destino.absoluteFilePath()));
+    // The programs' own file is one that the user never chose: the cause names it.
+    if (hay && S_ISDIR(hay->st_mode))
+        throw fallo_de_fichero("guardar", ruta,
+                               elegido ? en_su_lugar(hay->st_mode)
+                                       : "hay " + lo_que_es(hay->st_mode) + " en el lugar de " +
+                                             entre_comillas(ruta));
+    // A link that leads nowhere is replaced.
+    if (elegido && hay && !S_ISREG(hay->st_mode) && !S_ISLNK(hay->st_mode))
         throw fallo_de_fichero("guardar", ruta, "no es un fichero");
-    if (destino.exists() && !destino.isWritable())
+    if (elegido && hay && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
 
     // One fixed name per target, so that the next save clears what a kill has left. It is short, as the
     // target's own name may already be as long as a name can be.
+    const QString carpeta = destino.absolutePath();
     const QByteArray huella =
         QCryptographicHash::hash(destino.fileName().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    QFile nuevo(destino.absolutePath() + "/.zempa-" + huella + ".guardando");
-    nuevo.remove();
+    const QByteArray nuevo = QFile::encodeName(carpeta + "/.zempa-" + huella + ".guardando");
+    unlink(nuevo);
+    try {
+        despeja(nuevo);
+    } catch (const fallo& causa) {
+        throw fallo_de_fichero("guardar", ruta,
+                               "hay " + causa.causa() + " en el lugar de su fichero temporal, " +
+                                   entre_comillas(QFile::decodeName(nuevo)));
+    }
+    const int descriptor = crea_exclusivo(nuevo);
+    if (descriptor < 0)
+        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, errno));
     const auto abandona = [&](int codigo) {
-        nuevo.remove();
-        return fallo_de_fichero("guardar", ruta, causa_de(codigo));
+        close(descriptor);
+        unlink(nuevo);
+        return fallo_de_fichero("guardar", ruta, causa_en(carpeta, codigo));
     };
-    if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, solo_el_dueño))
+    if (elegido && hay && S_ISREG(hay->st_mode)) {
+        // Its group, and its owner where the user may set it, so that those who shared it still can. A user
+        // outside its group still saves.
+        static_cast<void>(
+            fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid));
+        if (fchmod(descriptor, hay->st_mode & 07777) != 0)
+            throw abandona(errno);
+    }
+    if (!escribe_todo(descriptor, contenido) || fsync(descriptor) != 0)
         throw abandona(errno);
-    // Exactly so whatever the umask; a file that is replaced keeps its mode.
-    nuevo.setPermissions(destino.exists() ? destino.permissions() : solo_el_dueño);
-    if (nuevo.write(contenido) != contenido.size() || !llega_al_disco(nuevo))
-        throw abandona(errno);
-    nuevo.close();
+    if (close(descriptor) != 0) {
+        const int codigo = errno;
+        unlink(nuevo);
+        throw fallo_de_fichero("guardar", ruta, causa_de(codigo));
+    }
 
     std::error_code error;
-    fs::rename(camino(nuevo.fileName()), camino(destino.filePath()), error);
-    if (error)
-        throw abandona(error.default_error_condition().value());
-    asienta_carpeta(destino.absolutePath());
+    fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.filePath()), error);
+    if (error) {
+        unlink(nuevo);
+        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, error.default_error_condition().value()));
+    }
+    asienta_carpeta(carpeta);
+}
+
+bool crea_fichero_propio(const QString& ruta, const QByteArray& contenido)
+{
+    const QByteArray nombre = QFile::encodeName(ruta);
+    const int descriptor = crea_exclusivo(nombre);
+    if (descriptor < 0 && errno == EEXIST)
+        return false;
+    if (descriptor < 0)
+        throw fallo_de_fichero("crear", ruta, causa_de(errno));
+    const bool escrito = escribe_todo(descriptor, contenido);
+    const int codigo = errno;
+    if (close(descriptor) != 0 || !escrito) {
+        unlink(nombre);
+        throw fallo_de_fichero("crear", ruta, causa_de(escrito ? errno : codigo));
+    }
+    return true;
+}
+
+void abre_propio(QFile& fichero, QIODevice::OpenMode modo)
+{
+    const QByteArray nombre = QFile::encodeName(fichero.fileName());
+    const auto falla = [&](const QString& causa) {
+        return fallo_de_fichero("escribir en", fichero.fileName(), causa);
+    };
+    try {
+        despeja(nombre);
+    } catch (const fallo& causa) {
+        throw falla("hay " + causa.causa() + " en su lugar");
+    }
+    // Not blocking: a pipe put there in the meantime is found out below, not waited on.
+    int descriptor = open(nombre, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT)
+        descriptor = crea_exclusivo(nombre);
+    if (descriptor < 0)
+        throw falla(causa_de(errno));
+    struct stat datos {};
+    if (fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode) || fchmod(descriptor, modo_propio) != 0) {
+        close(descriptor);
+        throw falla(S_ISREG(datos.st_mode) ? causa_de(errno) : en_su_lugar(datos.st_mode));
+    }
+    fcntl(descriptor, F_SETFL,
+          (fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) | (modo.testFlag(QIODevice::Append) ? O_APPEND : 0));
+    if (!fichero.open(descriptor, modo, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        throw falla(causa_de(EIO));
+    }
 }
 
 std::optional<QString> identidad_de(const QString& ruta)
@@ -155,11 +332,17 @@ std::optional<QString> identidad_de(const QString& ruta)
     // A file that a program holds open cannot be deleted there.
     return QFileInfo::exists(ruta) ? std::optional<QString>("") : std::nullopt;
 #else
-    struct stat datos {};
-    if (stat(QFile::encodeName(ruta), &datos) != 0)
+    const auto hay = lo_que_hay(QFile::encodeName(ruta));
+    if (!hay)
         return {};
-    return QString("%1:%2").arg(datos.st_dev).arg(datos.st_ino);
+    return QString("%1:%2").arg(hay->st_dev).arg(hay->st_ino);
 #endif
+}
+
+bool es_fichero_propio(const QString& ruta)
+{
+    const auto hay = lo_que_hay(QFile::encodeName(ruta));
+    return hay && S_ISREG(hay->st_mode);
 }
 
 bool dentro_de(const QString& ruta, const QString& carpeta)
@@ -180,6 +363,72 @@ bool mismo_fichero(const QString& una, const QString& otra)
         return true;
     const fs::path primera = fs::weakly_canonical(camino(una), error);
     return !error && primera == fs::weakly_canonical(camino(otra), error);
+}
+
+cerrojo::~cerrojo()
+{
+    if (descriptor < 0)
+        return;
+    // Only while it is still ours: the name may have been taken over after a long suspension.
+    struct stat propio {};
+    const auto hay = lo_que_hay(QFile::encodeName(ruta));
+    if (hay && fstat(descriptor, &propio) == 0 && hay->st_ino == propio.st_ino &&
+        hay->st_dev == propio.st_dev)
+        unlink(QFile::encodeName(ruta));
+    close(descriptor);
+}
+
+cerrojo::resultado cerrojo::toma()
+{
+    if (ruta.isEmpty())
+        return resultado::imposible;
+    // What a crash has left is removed, and another program may take the name in between.
+    for (int intentos = 0; intentos < 3; ++intentos)
+        if (const auto hecho = un_intento())
+            return *hecho;
+    return resultado::imposible;
+}
+
+std::optional<cerrojo::resultado> cerrojo::un_intento()
+{
+    const QByteArray nombre = QFile::encodeName(ruta);
+    if (const int nuevo = crea_exclusivo(nombre); nuevo >= 0) {
+        // Who finds it unheld in this instant takes it for left behind.
+        flock(nuevo, LOCK_EX | LOCK_NB);
+        escribe_todo(nuevo,
+                     QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        descriptor = nuevo;
+        return resultado::tomado;
+    }
+    if (errno != EEXIST)
+        return resultado::imposible;
+    const auto hay = lo_que_hay(nombre);
+    if (!hay)
+        return {};
+    if (S_ISREG(hay->st_mode)) {
+        // Its holder, if any, keeps a lock on the file, on this computer or on another.
+        const int viejo = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        std::optional<bool> vivo;
+        if (viejo >= 0) {
+            // A disk that keeps no locks tells nothing.
+            if (flock(viejo, LOCK_EX | LOCK_NB) == 0)
+                vivo = false;
+            else if (errno == EWOULDBLOCK)
+                vivo = true;
+            close(viejo);
+        } else if (errno == EACCES) {
+            // Another user's, for its owner alone.
+            vivo = tiene_cerrojo(*hay);
+        }
+        if (!vivo)
+            return resultado::imposible;
+        if (*vivo)
+            return resultado::ocupado;
+    }
+    // Left behind, or something else in its place; a folder is the user's.
+    if (S_ISDIR(hay->st_mode) || unlink(nombre) != 0)
+        return resultado::imposible;
+    return {};
 }
 
 } // namespace zempa

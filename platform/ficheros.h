@@ -12,9 +12,13 @@ struct carpetas {
     QString programa;       ///< Holds the program and the files that come with it.
     QString trabajo;        ///< Where the program writes: `programa`, or the user's data folder if it cannot.
     QString sesion_usuario; ///< The user's folder for this login, the same for every program the user runs.
+    QString propia; ///< The user's own data folder, where the program writes when `programa` is not for it.
 };
 
+/// An installed copy, or one in a folder of another user's, writes nothing into its own folder.
 carpetas busca_carpetas(const QString& programa);
+/// Makes the user's own data folder, for the user alone, if it is missing.
+void prepara_carpeta_propia(const QString& carpeta);
 
 /// "«<ruta>»", as messages name a file that the user chose.
 QString entre_comillas(const QString& ruta);
@@ -31,16 +35,62 @@ constexpr QFile::Permissions solo_el_dueño = QFile::ReadOwner | QFile::WriteOwn
 
 /// Throws `fallo`.
 QByteArray lee_fichero(const QString& ruta);
+/// Who has a file that is replaced.
+enum class destino {
+    /// One that the user chose: it is written through a link, and keeps its mode, its group and, where the
+    /// user may set it, its owner.
+    elegido,
+    /// One of the programs' own: a link, pipe or device in its place is replaced, never followed, and the
+    /// file is `solo_el_dueño`.
+    propio,
+};
 /// Atomic and flushed: whatever happens, the file is the old one or the new one. A new file is
 /// `solo_el_dueño`. Throws `fallo`.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido);
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de = destino::elegido);
+/// Creates a new file for its owner alone, whatever the umask, holding `contenido`. False, and nothing done,
+/// when anything has that name already: a link is never followed. Throws `fallo` for other failures.
+bool crea_fichero_propio(const QString& ruta, const QByteArray& contenido);
+/// Opens one of the programs' own files for writing, creating it `solo_el_dueño` if it is missing: never
+/// through a link, nor into a pipe, device or folder. Such a thing in its place, or another user's file, is
+/// removed first, but a folder stays. Throws `fallo`, which says what is there.
+void abre_propio(QFile& fichero, QIODevice::OpenMode modo);
 
 /// True also through links, and for a file that does not exist yet.
 bool mismo_fichero(const QString& una, const QString& otra);
 /// Tells whether a path still leads to the file that was found there: a file that is deleted or replaced
-/// from outside the program gets another. Empty when nothing is there.
+/// from outside the program gets another, and so does a link put in its place. Empty when nothing is there.
 std::optional<QString> identidad_de(const QString& ruta);
+/// True when a plain file has that name: not a link, folder, pipe or device.
+bool es_fichero_propio(const QString& ruta);
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
+
+/// A lock that only a living process holds: the system lets it go when its process ends, however it ends,
+/// and one that is left behind is removed. Its file is for its owner alone.
+class cerrojo {
+public:
+    enum class resultado {
+        tomado,
+        /// A living program holds it.
+        ocupado,
+        /// It cannot be made there, or what has its name cannot be removed.
+        imposible,
+    };
+
+    explicit cerrojo(QString ruta) : ruta(std::move(ruta)) {}
+    cerrojo(const cerrojo&) = delete;
+    cerrojo& operator=(const cerrojo&) = delete;
+    /// Removes the file, if it is held.
+    ~cerrojo();
+
+    resultado toma();
+
+private:
+    /// Empty when it has removed what it found, and must try again.
+    std::optional<resultado> un_intento();
+
+    QString ruta;
+    int descriptor = -1;
+};
 
 } // namespace zempa

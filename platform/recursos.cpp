@@ -30,13 +30,19 @@ void copia_recurso(const QString& origen, const QString& nombre, tipo_recurso ti
     const QByteArray datos = recurso.readAll();
     // Cut after writing: emptying the file first would make some file systems flush it every time.
     QFile temporal(ruta);
-    if (!temporal.open(QIODevice::ReadWrite | QIODevice::Unbuffered, solo_el_dueño) ||
-        temporal.write(datos) != datos.size() || !temporal.resize(datos.size())) {
-        // The file is ours alone; its folder is what the user can mend.
+    try {
+        abre_propio(temporal, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        if (temporal.write(datos) != datos.size() || !temporal.resize(datos.size()))
+            throw fallo(causa_del_sistema());
+    } catch (const fallo& error) {
+        // The file is ours alone; its folder, or what stands in its place, is what the user can mend.
         const bool sonido = tipo == tipo_recurso::wav || tipo == tipo_recurso::mdi;
-        throw fallo(QString("No se puede %1 «%2»: ZEMPA no puede escribir en la carpeta %3 (%4).")
-                        .arg(sonido ? "oír" : "mostrar", nombre, entre_comillas(QFileInfo(ruta).path()),
-                             causa_del_sistema()));
+        const bool ocupado = identidad_de(ruta) && !es_fichero_propio(ruta);
+        throw fallo(
+            QString("No se puede %1 «%2»: ZEMPA no puede escribir en %3 (%4).")
+                .arg(sonido ? "oír" : "mostrar", nombre,
+                     ocupado ? entre_comillas(ruta) : "la carpeta " + entre_comillas(QFileInfo(ruta).path()),
+                     error.causa()));
     }
 }
 

@@ -31,6 +31,9 @@ public:
     QImage mapa_de_bits(const QString& nombre) const;
     QImage icono(const QString& nombre) const;
 
+    /// Where the temporary files go from now on.
+    void pon_carpeta(QString nueva) { carpeta = std::move(nueva); }
+
 private:
     QString ruta_interna(const QString& tipo, const QString& nombre) const;
 

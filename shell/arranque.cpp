@@ -5,8 +5,6 @@
 #include "shell/menu_principal.h"
 #include "shell/portada.h"
 
-#include <QLockFile>
-
 namespace zempa {
 
 namespace {
@@ -21,13 +19,24 @@ QString cerrojo_en(const QString& carpeta)
 }
 
 /// Takes the lock if it can. A folder in which none can be made does not stop the program.
-bool lo_tiene_otro(QLockFile& cerrojo)
+bool lo_tiene_otro(cerrojo& de_la_sesion)
 {
-    if (cerrojo.tryLock())
-        return false;
-    // The system refuses this only while the owner lives, so it also clears what a power cut has left.
-    cerrojo.removeStaleLockFile();
-    return !cerrojo.tryLock() && cerrojo.error() == QLockFile::LockFailedError;
+    return de_la_sesion.toma() == cerrojo::resultado::ocupado;
+}
+
+/// Takes the work folder's lock; false when a living program holds it. Where none can be had there, not even
+/// by removing what a crash has left, the run moves to the user's own folder.
+bool toma_carpeta(std::optional<cerrojo>& de_la_carpeta, entorno& sistema)
+{
+    carpetas& rutas = sistema.rutas;
+    const auto hecho = de_la_carpeta.emplace(cerrojo_en(rutas.trabajo)).toma();
+    if (hecho != cerrojo::resultado::imposible || rutas.propia.isEmpty() ||
+        mismo_fichero(rutas.trabajo, rutas.propia))
+        return hecho != cerrojo::resultado::ocupado;
+    prepara_carpeta_propia(rutas.propia);
+    rutas.trabajo = rutas.propia;
+    sistema.medios.pon_carpeta(rutas.trabajo);
+    return de_la_carpeta.emplace(cerrojo_en(rutas.trabajo)).toma() != cerrojo::resultado::ocupado;
 }
 
 void comprueba_pantalla(const estado_programa& estado)
@@ -49,10 +58,10 @@ void ejecuta(const programa& datos, entorno& sistema)
 {
     // One program of the suite at a time on this desktop, from whatever folder, also of another user's; and
     // one on each working copy, which the five programs share, and users may too.
-    QLockFile de_la_sesion(cerrojo_en(sistema.rutas.sesion_usuario));
-    QLockFile de_la_carpeta(cerrojo_en(sistema.rutas.trabajo));
+    cerrojo de_la_sesion(cerrojo_en(sistema.rutas.sesion_usuario));
+    std::optional<cerrojo> de_la_carpeta;
     if (lo_tiene_otro(de_la_sesion) || sistema.mesa.hay_ventana(titulos_suite) ||
-        lo_tiene_otro(de_la_carpeta)) {
+        !toma_carpeta(de_la_carpeta, sistema)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();
         return;

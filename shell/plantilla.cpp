@@ -15,12 +15,14 @@ constexpr std::array sufijos_diario{"-journal", "-wal", "-shm"};
 /// Far more than any template can grow to; a larger file is not even read.
 constexpr qint64 tamaño_maximo = 128 << 20;
 
-/// A journal left by a crash would be played into whichever database next takes that name.
+/// A journal left by a crash would be played into whichever database next takes that name, and the engine
+/// would write through a link put there.
 void borra_diarios(const QString& base)
 {
     for (const char* sufijo : sufijos_diario)
-        if (QFile diario(base + sufijo); diario.exists() && !diario.remove())
-            throw fallo("no se puede borrar lo que dejó una interrupción (" + causa_del_sistema() + ")");
+        if (QFile diario(base + sufijo); identidad_de(diario.fileName()) && !diario.remove())
+            throw fallo("no se puede borrar lo que dejó una interrupción, " +
+                        entre_comillas(diario.fileName()) + " (" + causa_del_sistema() + ")");
 }
 
 /// What cannot be deleted stays.
@@ -164,7 +166,7 @@ void plantilla::adopta(const QString& origen)
     al_preparar(que, carpeta, [&] {
         borra_diarios(prueba);
         // A copy of the default's bytes would share its salt with every template of every installation.
-        escribe_fichero(prueba, de_fabrica ? QByteArray() : contenido);
+        escribe_fichero(prueba, de_fabrica ? QByteArray() : contenido, destino::propio);
     });
     if (de_fabrica) {
         std::optional<base_datos> fuente;
@@ -183,8 +185,9 @@ void plantilla::adopta(const QString& origen)
     conexion.reset();
     al_preparar(que, carpeta, [&] {
         borra_diarios(copia_trabajo);
-        escribe_fichero(copia_trabajo, lee_fichero(prueba));
+        escribe_fichero(copia_trabajo, lee_fichero(prueba), destino::propio);
     });
+    abierta = identidad_de(copia_trabajo);
     atrasada = false;
 }
 
@@ -270,15 +273,18 @@ void plantilla::rehace()
 }
 
 // Deriving the key is slow on purpose, so one connection serves the whole run; but a working copy that has
-// been deleted or replaced from outside is opened afresh, or made again when it is gone.
+// been deleted or replaced from outside is opened afresh, and made again when it is gone or unfit.
 base_datos& plantilla::base()
 {
     const auto en_el_disco = identidad_de(copia_trabajo);
+    const bool sustituida = abierta && en_el_disco && en_el_disco != abierta;
     if (conexion && en_el_disco != abierta)
         conexion.reset();
     if (!conexion) {
         if (cargada() && !en_el_disco)
             rehace();
+        else if (cargada() && sustituida)
+            comprueba_sustituta();
         try {
             conexion.emplace(copia_trabajo, clave);
         } catch (const fallo& error) {
@@ -287,6 +293,24 @@ base_datos& plantilla::base()
         abierta = identidad_de(copia_trabajo);
     }
     return *conexion;
+}
+
+// Whatever it is, it is examined as a file that the user chose would be, before any of it is used.
+void plantilla::comprueba_sustituta()
+{
+    if (es_fichero_propio(copia_trabajo)) {
+        try {
+            con_fichero("usar", copia_trabajo, [&] {
+                borra_diarios(copia_trabajo);
+                base_datos candidata(copia_trabajo, clave);
+                examina(candidata, copia_trabajo);
+            });
+            return;
+        } catch (const fallo&) {
+            // Not ours: what ours held is lost, as when the copy vanishes.
+        }
+    }
+    rehace();
 }
 
 sesiones plantilla::abre_tabla(const tabla& forma)

@@ -70,6 +70,8 @@ private:
     void adopta(const QString& origen);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
     void rehace();
+    /// The working copy has been replaced from outside the program.
+    void comprueba_sustituta();
     base_datos& base();
     /// How messages name the working copy, which the user never chose.
     QString la_copia() const;

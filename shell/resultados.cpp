@@ -6,8 +6,14 @@ fichero_resultados::fichero_resultados(entorno& sistema, const QString& extensio
     : sistema(sistema),
       fichero(sistema.rutas.trabajo + "/" + sistema.tiempo.fecha().toString("dd_MM_yy") + "." + extension)
 {
-    if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered, solo_el_dueño))
-        sistema.mesa.avisa({"Errror en la apertura del fichero"});
+    try {
+        abre_propio(fichero, QIODevice::Append | QIODevice::Unbuffered);
+    } catch (const fallo& error) {
+        // What stands in its place is named, for the user to move it.
+        sistema.mesa.avisa({identidad_de(fichero.fileName())
+                                ? "Errror en la apertura del fichero\n" + error.texto()
+                                : "Errror en la apertura del fichero"});
+    }
 }
 
 void fichero_resultados::escribe(const QString& linea)

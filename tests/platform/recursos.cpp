@@ -28,10 +28,10 @@ TEST(recursos, un_fallo_nunca_devuelve_el_recurso_anterior)
         EXPECT_EQ(b.medios.extrae_recurso("ohoh", tipo_recurso::wav), "");
         const QStringList avisados = b.mensajes();
         EXPECT_THAT(avisados, SizeIs(avisos));
-        // The temporary file is the program's own business; its folder is what the user can mend.
+        // What stands in the place of the temporary file is named, for the user to move it.
         if (avisos > 0) {
-            EXPECT_EQ(avisados.back(), "No se puede oír «ohoh»: ZEMPA no puede escribir en la carpeta «" +
-                                           b.carpeta.path() + "» (es una carpeta).");
+            EXPECT_EQ(avisados.back(), "No se puede oír «ohoh»: ZEMPA no puede escribir en «" + ruta +
+                                           "» (hay una carpeta en su lugar).");
         }
 
         EXPECT_EQ(b.medios.extrae_recurso("pelum", tipo_recurso::gif), "");

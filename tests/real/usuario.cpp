@@ -54,7 +54,11 @@ sesion usuario::guardada(int actividad, int numero) const
 
 void usuario::lanza()
 {
-    en_marcha.emplace(carpeta.filePath(datos.nombre), QStringList(), pantalla.entorno);
+    if (por_medio_de.isEmpty())
+        en_marcha.emplace(carpeta.filePath(datos.nombre), QStringList(), pantalla.entorno);
+    else
+        en_marcha.emplace(por_medio_de.first(), por_medio_de.mid(1) << carpeta.filePath(datos.nombre),
+                          pantalla.entorno);
 }
 
 void usuario::arranca(int avisos)

@@ -17,6 +17,8 @@ public:
     pantalla_x pantalla;
     const QDir carpeta;
     std::optional<proceso> en_marcha;
+    /// A command that the program is started through, such as one that sets its user id.
+    QStringList por_medio_de;
 
     /// A table of the child's file, which starts as a copy of the default template.
     void con_tabla(int actividad, const std::function<void(sesiones)>& accion) const;

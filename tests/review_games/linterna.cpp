@@ -98,7 +98,9 @@ TEST_F(a_oscuras, sigue_sin_sus_ficheros_y_sin_el_de_resultados)
     clic(foco());
     EXPECT_EQ(imagenes().front()->rect.topLeft(), QPointF(1, 1));
     teclea(tecla::escape);
-    EXPECT_THAT(mensajes(), ElementsAre("Errror en la apertura del fichero"));
+    // What stands in the place of the file is named.
+    EXPECT_THAT(mensajes(), ElementsAre("Errror en la apertura del fichero\nNo se puede escribir en «" +
+                                        fichero() + "»: hay una carpeta en su lugar."));
 }
 
 } // namespace

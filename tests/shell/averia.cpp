@@ -48,6 +48,12 @@ int open64(const char* ruta, int modo, mode_t permisos)
     return zempa::llama<int>("open64", ruta, modo, permisos);
 }
 
+// The programs' own calls, where Qt's go to the one above.
+int open(const char* ruta, int modo, mode_t permisos)
+{
+    return zempa::llama<int>("open", ruta, modo, permisos);
+}
+
 ssize_t write(int fichero, const void* datos, size_t cuantos)
 {
     return zempa::llama<ssize_t>("write", fichero, datos, cuantos);

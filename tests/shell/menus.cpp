@@ -174,6 +174,22 @@ TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
     }
 }
 
+TEST(arranque, where_no_lock_can_be_had_the_run_moves_to_the_users_own_folder)
+{
+    ejecucion e(zempa0());
+    const QTemporaryDir propia;
+    e.sistema.rutas.propia = propia.path();
+    QDir().mkdir(e.carpeta.filePath("zempa.lock"));
+    e.corre([&] {
+        e.boton("FIJACIÓN");
+        e.configura({"NUEVO"});
+        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+        EXPECT_THAT(ficheros_de(propia), ElementsAre(nombre_copia_trabajo, "zempa.lock", "zempa.tmp"));
+    });
+    EXPECT_THAT(e.mensajes(), IsEmpty());
+    EXPECT_THAT(ficheros_de(propia), IsEmpty());
+}
+
 TEST(menu, every_entry_of_every_program_leads_to_its_activity_and_back)
 {
     for (const programa& tablas : {zempa0(), zempa1(), zempa2(), zempa3(), juegos()}) {

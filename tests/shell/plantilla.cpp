@@ -1,6 +1,7 @@
 #include "platform/imagenes.h"
 #include "tests/shell/despacho.h"
 
+#include <QCryptographicHash>
 #include <QScopeGuard>
 #include <filesystem>
 #include <future>
@@ -276,6 +277,124 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_
                                     d.programa.path() +
                                     "», y se ha rehecho a partir de la plantilla inicial: lo que no se había"
                                     " guardado en un fichero se ha perdido."));
+}
+
+/// What may stand, from outside, where the programs keep a file of their own.
+enum class plantado { enlace, tuberia, carpeta };
+
+void planta(plantado que, const QString& ruta, const QString& victima)
+{
+    QFile::remove(ruta);
+    if (que == plantado::enlace)
+        ASSERT_TRUE(QFile::link(victima, ruta));
+    else if (que == plantado::tuberia)
+        ASSERT_EQ(mkfifo(QFile::encodeName(ruta), 0600), 0);
+    else
+        ASSERT_TRUE(QDir().mkdir(ruta));
+}
+
+TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_and_a_folder_is_named)
+{
+    for (const char* sufijo : {"", ".prueba", "-journal"}) {
+        for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
+            SCOPED_TRACE(testing::Message() << sufijo << " " << static_cast<int>(que));
+            despacho d;
+            const QString bea = d.guarda_nueva("bea", 3);
+            const QString ana = d.guarda_nueva("ana", 5);
+            const QByteArray de_bea = lee_fichero(bea);
+            planta(que, d.copia + sufijo, bea);
+
+            const std::string error = fallo_de([&] { d.trabajo.carga_plantilla(ana); });
+            if (que == plantado::carpeta) {
+                EXPECT_THAT(error, AllOf(HasSubstr(entre_comillas(d.copia + sufijo).toStdString()),
+                                         HasSubstr(*sufijo == '-' ? "(es una carpeta)"
+                                                                  : "hay una carpeta en el lugar")));
+                continue;
+            }
+            ASSERT_EQ(error, "");
+            d.pon_marca(6);
+            d.trabajo.devuelve();
+            EXPECT_EQ(lee_fichero(bea), de_bea);
+            EXPECT_TRUE(es_fichero_propio(d.copia));
+            d.trabajo.carga_plantilla(ana);
+            EXPECT_EQ(d.marca(), 6);
+        }
+    }
+}
+
+TEST(plantilla, the_name_a_template_is_saved_under_before_it_takes_its_place_is_never_followed)
+{
+    for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
+        SCOPED_TRACE(static_cast<int>(que));
+        despacho d;
+        const QString bea = d.guarda_nueva("bea", 3);
+        const QByteArray de_bea = lee_fichero(bea);
+        const QString ana = d.guarda_nueva("ana", 5);
+        const QString temporal = d.usuario.filePath(
+            ".zempa-" + QCryptographicHash::hash("ana", QCryptographicHash::Sha1).toHex().left(12) +
+            ".guardando");
+        planta(que, temporal, bea);
+        d.pon_marca(6);
+        const std::string error = fallo_de([&] { d.trabajo.devuelve(); });
+        EXPECT_EQ(lee_fichero(bea), de_bea);
+        if (que == plantado::carpeta) {
+            EXPECT_THAT(error, HasSubstr("hay una carpeta en el lugar de su fichero temporal, " +
+                                         entre_comillas(temporal).toStdString()));
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        d.trabajo.carga_plantilla(ana);
+        EXPECT_EQ(d.marca(), 6);
+    }
+}
+
+TEST(plantilla, a_working_copy_replaced_from_outside_is_checked_before_it_is_used)
+{
+    despacho d;
+    const QString bea = d.guarda_nueva("bea", 3);
+    const QByteArray de_bea = lee_fichero(bea);
+    const QString ana = d.guarda_nueva("ana", 5);
+    QStringList avisos;
+    d.trabajo.al_rehacer = [&](const QString& texto) { avisos << texto; };
+
+    // A link to another child's file: that file is never written, and the copy is made again from ana's.
+    planta(plantado::enlace, d.copia, bea);
+    d.pon_marca(6);
+    EXPECT_EQ(lee_fichero(bea), de_bea);
+    EXPECT_TRUE(es_fichero_propio(d.copia));
+    d.trabajo.devuelve();
+    EXPECT_EQ(d.marca(), 6);
+
+    // Bytes that are no template take the place of the copy.
+    QFile::remove(d.copia);
+    escribe_fichero(d.copia, QByteArray(4096, 'x'));
+    EXPECT_EQ(d.marca(), 6);
+
+    // A sound template is used as it is, as CARGAR would.
+    QFile::remove(d.copia);
+    QFile::copy(bea, d.copia);
+    EXPECT_EQ(d.marca(), 3);
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(lee_fichero(bea), de_bea);
+}
+
+TEST(plantilla, a_replaced_template_keeps_its_owner_group_and_mode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file away";
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    ASSERT_EQ(chown(QFile::encodeName(ana), 12345, 12346), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(ana), 0660), 0);
+    d.pon_marca(6);
+    d.trabajo.devuelve();
+    struct stat datos {};
+    ASSERT_EQ(stat(QFile::encodeName(ana), &datos), 0);
+    EXPECT_EQ(datos.st_uid, 12345U);
+    EXPECT_EQ(datos.st_gid, 12346U);
+    EXPECT_EQ(datos.st_mode & 07777, 0660U);
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
 }
 
 TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)

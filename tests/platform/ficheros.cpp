@@ -1,0 +1,147 @@
+#include "tests/shell/despacho.h"
+
+#include <QScopeGuard>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zempa {
+namespace {
+
+constexpr uid_t otro_usuario = 12345;
+
+/// Runs `accion` in a child process under another user id, and returns what it returns.
+std::string como_otro_usuario(const std::function<std::string()>& accion)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return "no pipe";
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        const std::string dicho =
+            setgid(otro_usuario) == 0 && setuid(otro_usuario) == 0 ? accion() : "no user";
+        static_cast<void>(write(tubo[1], dicho.data(), dicho.size()));
+        _exit(EXIT_SUCCESS);
+    }
+    close(tubo[1]);
+    std::string leido;
+    char trozo[256];
+    for (ssize_t n = 0; (n = read(tubo[0], trozo, sizeof trozo)) > 0;)
+        leido.append(trozo, n);
+    close(tubo[0]);
+    waitpid(hijo, nullptr, 0);
+    return leido;
+}
+
+/// A folder that the other user may write in.
+struct carpeta_compartida {
+    carpeta_compartida() { chmod(QFile::encodeName(carpeta.path()), 0777); }
+    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+    QTemporaryDir carpeta;
+};
+
+mode_t modo_de(const QString& ruta)
+{
+    struct stat datos {};
+    lstat(QFile::encodeName(ruta), &datos);
+    return datos.st_mode;
+}
+
+TEST(cerrojo, only_a_living_holder_keeps_it_and_its_file_is_for_its_owner_alone)
+{
+    const mode_t anterior = umask(0);
+    const auto repone = qScopeGuard([&] { umask(anterior); });
+    const carpeta_compartida c;
+    const QString ruta = c.ruta("zempa.lock");
+    {
+        cerrojo primero(ruta);
+        ASSERT_EQ(primero.toma(), cerrojo::resultado::tomado);
+        EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
+        EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::ocupado);
+        // Another user cannot read it, and still sees it held.
+        EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
+                  std::to_string(static_cast<int>(cerrojo::resultado::ocupado)));
+    }
+    EXPECT_FALSE(QFile::exists(ruta));
+
+    // What a crash leaves: this user's, or another's that cannot be read.
+    for (const bool ajeno : {false, true}) {
+        escribe_fichero(ruta, "1\n");
+        ASSERT_EQ(chown(QFile::encodeName(ruta), ajeno ? otro_usuario + 1 : otro_usuario, otro_usuario), 0);
+        EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
+                  std::to_string(static_cast<int>(cerrojo::resultado::tomado)));
+        EXPECT_FALSE(QFile::exists(ruta));
+    }
+}
+
+TEST(cerrojo, a_link_or_pipe_in_its_place_is_replaced_and_a_folder_makes_it_impossible)
+{
+    const carpeta_compartida c;
+    const QString ruta = c.ruta("zempa.lock");
+    const QString victima = c.ruta("ana.ZEMPA");
+    escribe_fichero(victima, "Ana");
+    for (int caso = 0; caso < 2; ++caso) {
+        ASSERT_TRUE(caso == 0 ? QFile::link(victima, ruta) : mkfifo(QFile::encodeName(ruta), 0600) == 0);
+        {
+            cerrojo tomado(ruta);
+            EXPECT_EQ(tomado.toma(), cerrojo::resultado::tomado);
+            EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
+        }
+        EXPECT_EQ(lee_fichero(victima), "Ana");
+    }
+    QDir().mkdir(ruta);
+    EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::imposible);
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
+    EXPECT_EQ(cerrojo("").toma(), cerrojo::resultado::imposible);
+}
+
+TEST(ficheros, an_own_file_is_opened_past_a_link_or_pipe_and_refused_for_a_folder)
+{
+    const carpeta_compartida c;
+    const QString ruta = c.ruta("21_12_26.1e2");
+    const QString victima = c.ruta("ana.ZEMPA");
+    escribe_fichero(victima, "Ana");
+    const auto añade = [&](const QByteArray& linea) {
+        QFile fichero(ruta);
+        abre_propio(fichero, QIODevice::Append | QIODevice::Unbuffered);
+        fichero.write(linea);
+    };
+    QFile::link(victima, ruta);
+    añade("uno\n");
+    mkfifo(QFile::encodeName(c.ruta("tubo")), 0600);
+    QFile::remove(ruta);
+    QFile::rename(c.ruta("tubo"), ruta);
+    añade("dos\n");
+    añade("tres\n");
+    EXPECT_EQ(lee_fichero(ruta), "dos\ntres\n");
+    EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
+    EXPECT_EQ(lee_fichero(victima), "Ana");
+
+    // Another user's file, left in a shared folder, is not written into either.
+    ASSERT_EQ(chown(QFile::encodeName(ruta), otro_usuario + 1, otro_usuario + 1), 0);
+    EXPECT_EQ(como_otro_usuario([&] { return fallo_de([&] { añade("cuatro\n"); }); }), "");
+    EXPECT_EQ(lee_fichero(ruta), "cuatro\n");
+
+    QFile::remove(ruta);
+    QDir().mkdir(ruta);
+    EXPECT_EQ(fallo_de([&] { añade("cinco\n"); }),
+              "No se puede escribir en «" + ruta.toStdString() + "»: hay una carpeta en su lugar.");
+}
+
+TEST(ficheros, a_save_that_the_folder_refuses_says_so)
+{
+    const carpeta_compartida c;
+    const QString ruta = c.ruta("ana.ZEMPA");
+    escribe_fichero(ruta, "Ana");
+    chmod(QFile::encodeName(ruta), 0666);
+    chmod(QFile::encodeName(c.carpeta.path()), 0755);
+    EXPECT_EQ(como_otro_usuario([&] { return fallo_de([&] { escribe_fichero(ruta, "Bea"); }); }),
+              "No se puede guardar «" + ruta.toStdString() +
+                  "»: no hay permiso para escribir en su carpeta, «" + c.carpeta.path().toStdString() + "».");
+    EXPECT_EQ(lee_fichero(ruta), "Ana");
+}
+
+} // namespace
+} // namespace zempa

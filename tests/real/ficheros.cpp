@@ -1,0 +1,164 @@
+// The files that the programs write, in folders that users and installations share.
+
+#include "shell/plantilla.h"
+#include "tests/real/usuario.h"
+#include "tests/support/banco.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace zempa {
+namespace {
+
+constexpr QSize vga{800, 600};
+/// Another user, and a group that she shares with a colleague.
+constexpr uid_t ana = 12345;
+constexpr uid_t bea = 12346;
+constexpr gid_t terapeutas = 12350;
+
+struct stat estado_de(const QString& ruta)
+{
+    struct stat datos {};
+    lstat(QFile::encodeName(ruta), &datos);
+    return datos;
+}
+
+/// Gives the folder and what it holds to `dueño`, but for what is in `salvo`.
+void da_a(const QDir& carpeta, uid_t dueño, const QStringList& salvo = {})
+{
+    lchown(QFile::encodeName(carpeta.path()), dueño, dueño);
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta.filesystemPath()))
+        if (!salvo.contains(QString::fromStdString(entrada.path().filename().string())))
+            lchown(entrada.path().c_str(), dueño, dueño);
+}
+
+/// From now on the program runs as ana, in the desktop's home, with a session folder of her own.
+void como_ana(usuario& u, const QString& grupos)
+{
+    const QString sesion = u.pantalla.casa.filePath("sesion_ana");
+    QDir().mkdir(sesion);
+    chown(QFile::encodeName(sesion), ana, ana);
+    u.pantalla.entorno.insert("XDG_RUNTIME_DIR", sesion);
+    u.por_medio_de = {"setpriv", "--reuid=" + QString::number(ana), "--regid=" + QString::number(ana),
+                      grupos.isEmpty() ? "--clear-groups" : "--groups=" + grupos, "--"};
+}
+
+TEST(ficheros,
+     un_cerrojo_ajeno_que_dejo_una_caida_no_impide_empezar_y_una_copia_instalada_no_escribe_en_su_carpeta)
+{
+    usuario u(zempa0(), vga);
+    const QStringList de_fabrica = u.ficheros();
+    chmod(QFile::encodeName(u.pantalla.casa.path()), 0755);
+    // Root's program dies, and leaves its lock, for root alone, in a folder that is then given to ana.
+    u.arranca();
+    u.en_marcha->kill();
+    u.espera_fin();
+    const QString cerrojo = u.carpeta.filePath("zempa.lock");
+    ASSERT_EQ(estado_de(cerrojo).st_uid, 0U);
+    QStringList restos = u.ficheros();
+    for (const QString& nombre : de_fabrica)
+        restos.removeOne(nombre);
+    da_a(u.carpeta, ana, restos);
+    chown(QFile::encodeName(u.pantalla.casa.path()), ana, ana);
+
+    como_ana(u, "");
+    u.arranca();
+    EXPECT_EQ(estado_de(cerrojo).st_uid, ana);
+    EXPECT_EQ(u.termina(), 0);
+    EXPECT_EQ(u.ficheros(), de_fabrica);
+
+    // Root, in a folder that is not root's, writes there nothing: not even its working copy.
+    u.por_medio_de.clear();
+    u.pantalla.entorno.insert("XDG_RUNTIME_DIR", u.pantalla.casa.path());
+    u.arranca();
+    u.elige(2);
+    u.crea_plantilla();
+    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_TRUE(
+        QFileInfo(u.pantalla.casa.filePath(".local/share/zempa/" + QString(nombre_copia_trabajo))).isFile());
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+    EXPECT_EQ(u.ficheros(), de_fabrica);
+}
+
+/// The files below the folder, by path, as `ls -R` would find them.
+QStringList ficheros_bajo(const QString& carpeta)
+{
+    QStringList hallados;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta.toStdString()))
+        if (!entrada.is_directory())
+            hallados << QString::fromStdString(entrada.path().string());
+    return hallados;
+}
+
+TEST(ficheros, todo_lo_que_deja_en_sus_carpetas_es_solo_de_su_dueño_sea_cual_sea_la_umask)
+{
+    usuario u(zempa0(), vga);
+    // The desktop's home is the session folder too; the program folder lies in it.
+    const QStringList antes = ficheros_bajo(u.pantalla.casa.path());
+    u.por_medio_de = {"sh", "-c", "umask 0 && exec \"$0\""};
+    const auto nuevos = [&] {
+        QStringList hallados = ficheros_bajo(u.pantalla.casa.path());
+        for (const QString& ruta : antes)
+            hallados.removeOne(ruta);
+        return hallados;
+    };
+    const auto del_dueño = [&](const QStringList& rutas) {
+        for (const QString& ruta : rutas)
+            EXPECT_EQ(estado_de(ruta).st_mode & 07777, 0600U) << ruta.toStdString();
+    };
+
+    u.arranca();
+    u.elige(2);
+    u.crea_plantilla();
+    u.sale();
+    u.empieza();
+    u.pantalla.tecla("F1");
+    u.pantalla.clic(u.boton_barra(5, 8));
+    u.pantalla.tecla("F1");
+    const QStringList en_marcha = nuevos();
+    for (const char* nombre : {"zempa.lock", "lurdo.dat", "zempa.tmp"})
+        EXPECT_TRUE(en_marcha.contains(u.carpeta.filePath(nombre))) << nombre;
+    EXPECT_TRUE(en_marcha.contains(u.pantalla.casa.filePath("zempa.lock")));
+    del_dueño(en_marcha);
+
+    u.sale();
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+    // What stays is the fixation log.
+    const QStringList despues = nuevos();
+    EXPECT_EQ(despues.size(), 1) << despues.join(" ").toStdString();
+    EXPECT_TRUE(despues.value(0).endsWith(".1e2"));
+    del_dueño(despues);
+}
+
+TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
+{
+    usuario u(zempa0(), vga);
+    // The home is the group's folder, and the child's file is bea's.
+    chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas);
+    chmod(QFile::encodeName(u.pantalla.casa.path()), 0770);
+    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
+    chown(QFile::encodeName(fichero), bea, terapeutas);
+    chmod(QFile::encodeName(fichero), 0660);
+    como_ana(u, QString::number(terapeutas));
+
+    u.arranca();
+    u.elige(2);
+    u.carga_plantilla();
+    u.edita();
+    u.pantalla.tecla("Escape");
+    u.espera_tecnico();
+    const struct stat guardada = estado_de(fichero);
+    EXPECT_EQ(guardada.st_uid, ana);
+    EXPECT_EQ(guardada.st_gid, terapeutas);
+    EXPECT_EQ(guardada.st_mode & 07777, 0660U);
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+} // namespace
+} // namespace zempa
