@@ -125,8 +125,9 @@ void plantilla::examina(base_datos& candidata, const QString& nombre) const
                                " trabajar. Cargue otra plantilla, o empiece una nueva con NUEVO");
     for (const auto& [forma, actividad] : tablas) {
         sesiones filas(candidata, *forma, nombre);
-        filas.busca_sesion(1);
+        // Numbers out of range first, as reading would skip them.
         filas.comprueba(actividad);
+        filas.busca_sesion(1);
     }
 }
 

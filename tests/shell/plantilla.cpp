@@ -108,6 +108,8 @@ TEST(plantilla, a_template_that_no_use_could_have_left_is_refused_with_what_is_w
         {"UPDATE cambio SET sesion = 2000000000;", "sesión número 2000000000,"},
         {"UPDATE cambio SET sesion = 9223372036854775807;", "sesión número 9223372036854775807,"},
         {"INSERT INTO cambio (sesion) VALUES (0);", "sesión número 0,"},
+        {"UPDATE cambio SET sesion = 0;", "sesión número 0,"},
+        {"UPDATE pelota SET sesion = -3;", pelota + " tiene una sesión número -3,"},
         {"INSERT INTO cambio (sesion) VALUES (32768);", "sesión número 32768,"},
         {"INSERT INTO cambio (sesion) VALUES (3);", "a CAMBIO DE MIRADA le falta la sesión 2"},
         {"UPDATE cambio SET sesion = 2;", "le falta la sesión 1"},
