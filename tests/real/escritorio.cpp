@@ -113,7 +113,8 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
             QDir().mkdir(fichero);
             u.pantalla.tecla("Escape");
             u.pantalla.espera_ventana(u.datos.titulo);
-            u.pantalla.tecla("Return");
+            // No: not again.
+            u.pantalla.tecla("Escape");
             u.pantalla.espera_ventana(u.datos.titulo_ventana);
         }
         // With the new template an activity covers the main window: the request closes it first, as Esc
@@ -130,6 +131,78 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
         EXPECT_EQ(u.espera_fin(), 0);
         EXPECT_EQ(u.ficheros(), de_fabrica);
     }
+}
+
+TEST(escritorio, tras_un_guardado_fallido_cargar_pregunta_antes_y_el_guardado_se_puede_repetir)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    graba_en_cambio(u);
+    acierta_en_cambio(u);
+    // A folder in the place of the file: the copy back fails, as on a stick that is write-protected.
+    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
+    QFile::remove(fichero);
+    QDir().mkdir(fichero);
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+
+    // CARGAR asks before the visit's work goes; Cancelar keeps it.
+    u.pantalla.clic(u.centro_de(casilla::fila::superior, 0));
+    u.espera_tecnico();
+    u.boton_tecnico(1);
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Escape");
+    u.espera_tecnico();
+
+    // The next save-back fails too; once the stick can be written, Sí tries again.
+    u.edita();
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    QDir().rmdir(fichero);
+    u.pantalla.tecla("Return");
+    espera_a("the counts", [&] {
+        return QFileInfo(fichero).isFile() && u.guardada(3).cuentas[0] == cuenta{1, 1};
+    });
+    u.espera_tecnico();
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, una_plantilla_cambiada_desde_fuera_no_se_sobrescribe_y_lo_hecho_se_guarda_con_otro_nombre)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    graba_en_cambio(u);
+    acierta_en_cambio(u);
+    // Meanwhile a colleague, on another computer, has recorded in the same file, which she still has open.
+    u.ejecuta("UPDATE cambio SET n2 = 7");
+    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
+    const QString propia = QFileInfo(marca_de_uso::ruta_para(fichero)).fileName();
+    escribe_fichero(
+        u.pantalla.casa.filePath(propia.left(propia.indexOf('.', 1) + 1) + "bea@aula-2.4242.abierta"), {});
+
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana("GUARDAR PLANTILLA COMO...");
+    u.pantalla.escribe("ana 2.zempa");
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+
+    const QString otra = u.pantalla.casa.filePath("ana 2.zempa");
+    espera_a("the visit's work under the other name", [&] {
+        if (!QFile::exists(otra))
+            return false;
+        base_datos nueva(otra, clave_de_fabrica);
+        return sesiones(nueva, tabla_llamada("cambio"), otra).busca_sesion(1).cuentas[0] == cuenta{1, 1};
+    });
+    EXPECT_EQ(u.guardada(3).cuentas[0], cuenta{});
+    EXPECT_EQ(u.guardada(3).cuentas[1], (cuenta{0, 7}));
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
 }
 
 TEST(escritorio, una_ventana_minimizada_vuelve_con_su_actividad)

@@ -293,7 +293,7 @@ TEST(resumen, the_chart_is_saved_as_a_real_bitmap_or_the_failure_is_told)
     con_resumen(b, 1, [&](const dialogo& d) {
         d.boton("NIVEL 1");
         d.boton("GRABAR RESULTADOS");
-        EXPECT_THAT(ficheros_de(b.carpeta), ElementsAre("ana.ZEMPA", "lurdo.dat"));
+        EXPECT_THAT(ficheros_de(b.carpeta), ElementsAre(marca_de(ana), "ana.ZEMPA", "lurdo.dat"));
 
         b.mesa.fichero = b.carpeta.filePath("grafico");
         d.boton("GRABAR RESULTADOS");
