@@ -252,7 +252,7 @@ plantilla_cambiada plantilla::cambiada() const
     if (const QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty())
         texto += QString(" Ahora la %1 abierta %2.")
                      .arg(otros.size() == 1 ? "tiene" : "tienen", otros.join(" y "));
-    return plantilla_cambiada(texto, false);
+    return plantilla_cambiada(texto);
 }
 
 void plantilla::guarda_en(const QString& ruta, bool de_vuelta)

@@ -33,10 +33,10 @@ public:
 };
 
 /// A save-back refused because the template's file is no longer the one this program opened or saved:
-/// someone else has saved in it since.
+/// someone else has saved in it since. Trying again cannot help.
 class plantilla_cambiada : public fallo {
 public:
-    using fallo::fallo;
+    explicit plantilla_cambiada(const QString& texto) : fallo(texto, false) {}
 };
 
 /// The template of the run. All work is done on a working copy, which is deleted with this object.
