@@ -78,13 +78,12 @@ QString escrito(const QVariant& valor)
     return valor.typeId() == QMetaType::QString ? "«" + valor.toString() + "»" : valor.toString();
 }
 
-/// What no visit could have left in the counts of a row, which end it (p1, n1, p2, n2...), level first.
+/// What no visit could have left in the counts of a row (`sesion`, p1, n1, p2, n2...), level first.
 std::optional<QString> cuenta_imposible(const QVariantList& fila, int contadores)
 {
-    const qsizetype primera = fila.size() - 2 * contadores;
     for (int nivel = 1; nivel <= contadores; ++nivel) {
-        const QVariant& aciertos = fila[primera + 2 * nivel - 2];
-        const QVariant& ensayos = fila[primera + 2 * nivel - 1];
+        const QVariant& aciertos = fila[2 * nivel - 1];
+        const QVariant& ensayos = fila[2 * nivel];
         // A row that a template made without counters has none yet.
         const auto n = ensayos.isNull() ? 0 : entero_entre(ensayos, 0, maximo_ensayos);
         if (!n)
@@ -219,11 +218,15 @@ void sesiones::elimina_ultima()
 void sesiones::comprueba(const QString& actividad)
 {
     const auto rechaza = [this](const QString& motivo) { rechaza_fichero(lugar, motivo); };
-    // Every column is asked for, so that a missing one is named before any row is read. Rows without a
-    // number come first.
+    // A missing column is named before any row is read.
+    ejecuta("leer", "SELECT " + nombres_de(forma) + " FROM " + forma.nombre + " LIMIT 0");
+    QString nombres = "sesion";
+    for (int nivel = 1; nivel <= forma.contadores; ++nivel)
+        nombres += QString(", p%1, n%1").arg(nivel);
+    // Rows without a number come first.
     qint64 esperada = 1;
     for (const QVariantList& fila :
-         ejecuta("leer", "SELECT " + nombres_de(forma) + " FROM " + forma.nombre + " ORDER BY sesion")) {
+         ejecuta("leer", "SELECT " + nombres + " FROM " + forma.nombre + " ORDER BY sesion")) {
         if (fila[0].isNull() || fila[0].typeId() == QMetaType::QString)
             rechaza(actividad + " tiene una sesión sin número");
         const auto numero = entero_entre(fila[0], 1, maximo_sesiones);
