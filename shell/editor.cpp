@@ -193,9 +193,15 @@ void editor::añade()
 
 void editor::elimina()
 {
+    // Only the last session can go, so the question is asked with it in view; after No the session on view
+    // is again the one that the activities would use.
+    const qsizetype antes = actual;
+    muestra_ultima();
     if (!estado.avisa("¿Está seguro de querer borrar los datos de la sesión?", mensaje::icono::critico,
-                      mensaje::botones::si_no))
+                      mensaje::botones::si_no)) {
+        muestra_sesion(antes);
         return;
+    }
     if (filas.size() == 1)
         estado.avisa("Es imposible borrar la sesión 1, debe haber almenos una sesión",
                      mensaje::icono::critico);

@@ -60,15 +60,47 @@ bool estado_programa::exige_plantilla() const
 
 void estado_programa::devuelve_plantilla()
 {
-    try {
-        plantilla_actual.devuelve();
-    } catch (const fallo_al_guardar& error) {
-        avisa(error.texto() +
-                  "\nEl trabajo sigue sin guardar: use GRABAR, en CONFIGURAR, para guardarlo en otro lugar.",
-              mensaje::icono::critico);
-    } catch (const fallo& error) {
-        avisa(error.texto(), mensaje::icono::critico);
+    const auto insiste = [this](const fallo& error, const QString& consejo) {
+        if (!error.remediable) {
+            avisa(error.texto() + consejo, mensaje::icono::critico);
+            return false;
+        }
+        // For when the disk is plugged in again, made writable, or has room once more.
+        return avisa(error.texto() + consejo + "\n¿Desea intentarlo de nuevo?", mensaje::icono::critico,
+                     mensaje::botones::si_no);
+    };
+    for (bool otra_vez = true; otra_vez;) {
+        try {
+            plantilla_actual.devuelve();
+            return;
+        } catch (const plantilla_cambiada& error) {
+            if (avisa(error.texto() +
+                          "\nLo hecho aquí sigue sin guardar. ¿Desea guardarlo ahora con otro nombre?",
+                      mensaje::icono::critico, mensaje::botones::si_no))
+                graba_como();
+            return;
+        } catch (const fallo_al_guardar& error) {
+            otra_vez = insiste(
+                error,
+                "\nEl trabajo sigue sin guardar: use GRABAR, en CONFIGURAR, para guardarlo en otro lugar.");
+        } catch (const fallo& error) {
+            otra_vez = insiste(error, "");
+        }
     }
+}
+
+std::optional<QString> estado_programa::pide_plantilla(dialogo_fichero::uso proposito,
+                                                       const QString& titulo) const
+{
+    constexpr int contexto_dialogos = 23;
+    return sistema.mesa.elige_fichero(
+        {proposito, titulo, "PLANTILLA ZEMPA|*.ZEMPA", {datos.fichero_ayuda, contexto_dialogos}});
+}
+
+bool estado_programa::graba_como()
+{
+    const auto ruta = pide_plantilla(dialogo_fichero::uso::guardar, datos.plantillas.value().titulo_guardar);
+    return ruta && intenta([&] { plantilla_actual.graba_plantilla(*ruta); });
 }
 
 void estado_programa::empieza_actividad(const actividad& ficha)

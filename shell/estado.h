@@ -35,8 +35,14 @@ public:
     bool intenta(const std::function<void()>& accion) const;
     /// True with a template; else it says that there is none.
     bool exige_plantilla() const;
-    /// Brings the file of a named template up to date, and reports a failure.
+    /// Brings the file of a named template up to date. A failure is reported, with the offer to try again
+    /// where that can help, or to save the work under another name where the file has changed.
     void devuelve_plantilla();
+
+    /// The open or save dialog of templates.
+    std::optional<QString> pide_plantilla(dialogo_fichero::uso proposito, const QString& titulo) const;
+    /// GRABAR: the work goes to the file that the user chooses. True when it was saved.
+    bool graba_como();
 
     /// Shows the activity's window until it closes, then saves its results in the template file.
     void empieza_actividad(const actividad& ficha);

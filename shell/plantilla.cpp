@@ -1,5 +1,6 @@
 #include "shell/plantilla.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QScopeGuard>
 #include <array>
@@ -53,6 +54,11 @@ void al_preparar(const QString& que, const QString& carpeta, const std::function
                         .arg(que, entre_comillas(carpeta), error.causa()),
                     error);
     }
+}
+
+QByteArray huella_de(const QByteArray& contenido)
+{
+    return QCryptographicHash::hash(contenido, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -127,12 +133,13 @@ void plantilla::examina(base_datos& candidata, const QString& nombre) const
                                " trabajar. Cargue otra plantilla, o empiece una nueva con NUEVO");
     for (const auto& [forma, actividad] : tablas) {
         sesiones filas(candidata, *forma, nombre);
-        filas.busca_sesion(1);
+        // Numbers out of range first, as reading would skip them.
         filas.comprueba(actividad);
+        filas.busca_sesion(1);
     }
 }
 
-void plantilla::adopta(const QString& origen)
+QByteArray plantilla::adopta(const QString& origen)
 {
     const bool de_fabrica = origen == plantilla_inicial;
     const QString que = de_fabrica ? "crear una plantilla nueva" : "abrir " + entre_comillas(origen);
@@ -189,25 +196,70 @@ void plantilla::adopta(const QString& origen)
     });
     abierta = identidad_de(copia_trabajo);
     atrasada = false;
+    return contenido;
 }
 
 void plantilla::crea_plantilla()
 {
     adopta(plantilla_inicial);
     situacion = estado_plantilla::plantilla_sin_nombre;
+    en_uso.reset();
 }
 
 void plantilla::carga_plantilla(const QString& ruta)
 {
     rechaza_reservados("abrir", ruta);
-    adopta(ruta);
+    const QByteArray leida = adopta(ruta);
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
+    recuerda(leida);
+    en_uso.emplace(ruta);
 }
 
 void plantilla::graba_plantilla(const QString& ruta)
 {
     rechaza_reservados("guardar", ruta);
+    guarda_en(ruta, false);
+    en_uso.emplace(ruta);
+}
+
+void plantilla::recuerda(const QByteArray& contenido)
+{
+    tamaño_conocido = contenido.size();
+    huella_conocida = huella_de(contenido);
+}
+
+plantilla::estado_fichero plantilla::como_esta() const
+{
+    // Nothing that a save could destroy: the write puts the file back, or says why it cannot.
+    const QFileInfo fichero(ruta_plantilla);
+    if (!fichero.isFile())
+        return estado_fichero::ausente;
+    if (fichero.size() != tamaño_conocido)
+        return estado_fichero::cambiado;
+    try {
+        return huella_de(lee_fichero(ruta_plantilla)) == huella_conocida ? estado_fichero::intacto
+                                                                         : estado_fichero::cambiado;
+    } catch (const fallo& error) {
+        throw fallo_al_guardar(error);
+    }
+}
+
+plantilla_cambiada plantilla::cambiada() const
+{
+    QString texto =
+        QString("No se ha guardado la plantilla en %1: desde que se abrió aquí, alguien ha guardado"
+                " en ella desde otro programa o desde otro equipo, y guardar encima borraría su"
+                " trabajo.")
+            .arg(entre_comillas(ruta_plantilla));
+    if (const QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty())
+        texto += QString(" Ahora la %1 abierta %2.")
+                     .arg(otros.size() == 1 ? "tiene" : "tienen", otros.join(" y "));
+    return plantilla_cambiada(texto);
+}
+
+void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
+{
     // Its own failures say what they are about.
     base_datos& copia = base();
     QByteArray contenido;
@@ -226,6 +278,26 @@ void plantilla::graba_plantilla(const QString& ruta)
                         .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(), remedio),
                     error);
     }
+    if (de_vuelta) {
+        // What someone else saved is never overwritten. A visit that changed nothing has nothing to bring
+        // back.
+        const bool sin_cambios =
+            contenido.size() == tamaño_conocido && huella_de(contenido) == huella_conocida;
+        switch (como_esta()) {
+        case estado_fichero::intacto:
+            if (sin_cambios) {
+                atrasada = false;
+                return;
+            }
+            break;
+        case estado_fichero::cambiado:
+            if (!sin_cambios)
+                throw cambiada();
+            atrasada = false;
+            return;
+        case estado_fichero::ausente: break;
+        }
+    }
     try {
         escribe_fichero(ruta, contenido);
     } catch (const fallo& error) {
@@ -234,6 +306,7 @@ void plantilla::graba_plantilla(const QString& ruta)
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
     atrasada = false;
+    recuerda(contenido);
 }
 
 void plantilla::devuelve()
@@ -241,7 +314,7 @@ void plantilla::devuelve()
     if (situacion != estado_plantilla::plantilla_con_nombre)
         return;
     atrasada = true;
-    graba_plantilla(ruta_plantilla);
+    guarda_en(ruta_plantilla, true);
 }
 
 void plantilla::rehace()
@@ -259,7 +332,10 @@ void plantilla::rehace()
                     " volver a crear esa carpeta: %2.")
                 .arg(carpeta, causa_del_sistema()));
     try {
-        adopta(origen);
+        // The template as it is now, which someone else may have changed, is what the copy holds from now on.
+        const QByteArray leida = adopta(origen);
+        if (con_nombre)
+            recuerda(leida);
     } catch (const fallo& error) {
         throw fallo(QString("La copia de trabajo de la plantilla ha desaparecido de %1, y no se puede rehacer"
                             " a partir de %2: %3.")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/en_uso.h"
 #include "platform/ficheros.h"
 #include "shell/sesiones.h"
 
@@ -31,6 +32,13 @@ public:
     explicit fallo_al_guardar(const fallo& causa) : fallo(causa.texto(), causa) {}
 };
 
+/// A save-back refused because the template's file is no longer the one this program opened or saved:
+/// someone else has saved in it since. Trying again cannot help.
+class plantilla_cambiada : public fallo {
+public:
+    explicit plantilla_cambiada(const QString& texto) : fallo(texto, false) {}
+};
+
 /// The template of the run. All work is done on a working copy, which is deleted with this object.
 /// An operation that fails throws `fallo` and changes nothing.
 class plantilla {
@@ -51,7 +59,8 @@ public:
     void crea_plantilla();
     void carga_plantilla(const QString& ruta);
     void graba_plantilla(const QString& ruta);
-    /// Brings the file of a named template up to date.
+    /// Brings the file of a named template up to date, unless it has changed on the disk since it was opened
+    /// or saved here (`plantilla_cambiada`): what someone else saved there is not overwritten.
     void devuelve();
 
     /// Refuses a picture's file name that would destroy the template or one of the program's own.
@@ -67,7 +76,15 @@ public:
 
 private:
     void examina(base_datos& candidata, const QString& nombre) const;
-    void adopta(const QString& origen);
+    /// Returns what the file held.
+    QByteArray adopta(const QString& origen);
+    void guarda_en(const QString& ruta, bool de_vuelta);
+    enum class estado_fichero { intacto, cambiado, ausente };
+    /// The template's file, against what this program last read or wrote there.
+    estado_fichero como_esta() const;
+    /// Names whoever else has the file open.
+    plantilla_cambiada cambiada() const;
+    void recuerda(const QByteArray& contenido);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
     void rehace();
     /// The working copy has been replaced from outside the program.
@@ -85,6 +102,10 @@ private:
     estado_plantilla situacion = estado_plantilla::sin_plantilla;
     QString ruta_plantilla;
     bool atrasada = false; ///< The last save-back failed.
+    /// What the template's file held when it was last read or written here, to tell a change from outside.
+    qint64 tamaño_conocido = -1;
+    QByteArray huella_conocida;
+    std::optional<marca_de_uso> en_uso;
     std::optional<base_datos> conexion;
     std::optional<QString> abierta; ///< The identity of the file that `conexion` has open.
 };

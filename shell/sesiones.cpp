@@ -234,6 +234,8 @@ void sesiones::elimina_ultima()
 void sesiones::comprueba(const QString& actividad)
 {
     const auto rechaza = [this](const QString& motivo) { rechaza_fichero(lugar, motivo); };
+    // A missing column is named before any row is read.
+    ejecuta("leer", "SELECT " + nombres_de(forma).join(", ") + " FROM " + forma.nombre + " LIMIT 0");
     QString nombres = "sesion";
     for (int nivel = 1; nivel <= forma.contadores; ++nivel)
         nombres += QString(", p%1, n%1").arg(nivel);

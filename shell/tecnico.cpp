@@ -7,7 +7,6 @@ namespace zempa {
 namespace {
 
 const tema_ayuda ayuda_tecnico{ayuda_general, 870};
-constexpr int contexto_dialogos = 23;
 
 } // namespace
 
@@ -40,10 +39,11 @@ void tecnico::al_teclear(tecla pulsada)
         barra.teclea(pulsada);
 }
 
-std::optional<QString> tecnico::pide_fichero(dialogo_fichero::uso proposito, const QString& titulo)
+bool tecnico::puede_dejar(const QString& pregunta) const
 {
-    return sistema.mesa.elige_fichero(
-        {proposito, titulo, "PLANTILLA ZEMPA|*.ZEMPA", {estado.datos.fichero_ayuda, contexto_dialogos}});
+    return !estado.plantilla_actual.sin_guardar() ||
+           estado.avisa("No ha guardado la plantilla de trabajo, ¿Desea " + pregunta + " de todas formas?",
+                        mensaje::icono::pregunta, mensaje::botones::aceptar_cancelar);
 }
 
 void tecnico::estrena_plantilla()
@@ -55,6 +55,8 @@ void tecnico::estrena_plantilla()
 
 void tecnico::crea_plantilla()
 {
+    if (!puede_dejar("empezar una nueva"))
+        return;
     fallo_nuevo = !estado.intenta([this] { estado.plantilla_actual.crea_plantilla(); });
     if (!fallo_nuevo)
         estrena_plantilla();
@@ -62,17 +64,16 @@ void tecnico::crea_plantilla()
 
 void tecnico::carga_plantilla()
 {
-    const auto ruta = pide_fichero(dialogo_fichero::uso::abrir, "ABRIR PLANTILLA");
+    if (!puede_dejar("cargar otra"))
+        return;
+    const auto ruta = estado.pide_plantilla(dialogo_fichero::uso::abrir, "ABRIR PLANTILLA");
     if (ruta && estado.intenta([&] { estado.plantilla_actual.carga_plantilla(*ruta); }))
         estrena_plantilla();
 }
 
 void tecnico::graba_plantilla()
 {
-    if (!estado.exige_plantilla())
-        return;
-    const auto ruta = pide_fichero(dialogo_fichero::uso::guardar, reglas.titulo_guardar);
-    if (ruta && estado.intenta([&] { estado.plantilla_actual.graba_plantilla(*ruta); }))
+    if (estado.exige_plantilla() && estado.graba_como())
         cambia_titulo(estado.plantilla_actual.titulo());
 }
 
@@ -82,6 +83,8 @@ void tecnico::edita()
         return;
     abre_editor(estado, forma);
     estado.devuelve_plantilla();
+    // The work may have gone to another file.
+    cambia_titulo(estado.plantilla_actual.titulo());
 }
 
 } // namespace zempa

@@ -22,7 +22,8 @@ private:
     void graba_plantilla();
     void edita();
     void estrena_plantilla();
-    std::optional<QString> pide_fichero(dialogo_fichero::uso proposito, const QString& titulo);
+    /// True when nothing unsaved would be lost, or the user lets it go.
+    bool puede_dejar(const QString& pregunta) const;
 
     estado_programa& estado;
     const reglas_plantillas& reglas;

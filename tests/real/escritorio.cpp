@@ -12,26 +12,6 @@ namespace {
 
 constexpr QSize vga{800, 600};
 
-void graba_en_cambio(usuario& u)
-{
-    u.ajusta(3, {{"estimulos", 2}});
-    u.elige(3);
-    u.carga_plantilla();
-    u.sale();
-    u.empieza();
-    u.pantalla.tecla("F1");
-    u.pantalla.clic(u.boton_barra(5, 9));
-    u.pantalla.tecla("F1");
-}
-
-/// One hit, seen to have been taken: the left shape leaves its corner.
-void acierta_en_cambio(usuario& u)
-{
-    espera_a("the shape", [&] { return u.pantalla.pixel({100, 100}) != color_negro; });
-    u.pantalla.clic({100, 100});
-    espera_a("the shape to move", [&] { return u.pantalla.pixel({100, 100}) == color_negro; });
-}
-
 TEST(escritorio, solo_corre_un_programa_de_la_suite_desde_cualquier_carpeta_y_una_caida_no_deja_el_cerrojo)
 {
     usuario u(zempa0(), vga);
@@ -68,8 +48,8 @@ TEST(escritorio, una_señal_de_fin_o_una_orden_de_cierre_guardan_los_resultados_
         usuario u(zempa0(), vga);
         const QStringList de_fabrica = u.ficheros();
         u.arranca();
-        graba_en_cambio(u);
-        acierta_en_cambio(u);
+        u.graba_en_cambio();
+        u.acierta_en_cambio();
         u.pantalla.tecla("F1");
         u.pantalla.clic(u.boton_barra(7, 9));
         u.pantalla.espera_ventana("Ayuda de ZEMPA");
@@ -113,7 +93,8 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
             QDir().mkdir(fichero);
             u.pantalla.tecla("Escape");
             u.pantalla.espera_ventana(u.datos.titulo);
-            u.pantalla.tecla("Return");
+            // No: not again.
+            u.pantalla.tecla("Escape");
             u.pantalla.espera_ventana(u.datos.titulo_ventana);
         }
         // With the new template an activity covers the main window: the request closes it first, as Esc
@@ -130,6 +111,78 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
         EXPECT_EQ(u.espera_fin(), 0);
         EXPECT_EQ(u.ficheros(), de_fabrica);
     }
+}
+
+TEST(escritorio, tras_un_guardado_fallido_cargar_pregunta_antes_y_el_guardado_se_puede_repetir)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
+    // A folder in the place of the file: the copy back fails, as on a stick that is write-protected.
+    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
+    QFile::remove(fichero);
+    QDir().mkdir(fichero);
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+
+    // CARGAR asks before the visit's work goes; Cancelar keeps it.
+    u.pantalla.clic(u.centro_de(casilla::fila::superior, 0));
+    u.espera_tecnico();
+    u.boton_tecnico(1);
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Escape");
+    u.espera_tecnico();
+
+    // The next save-back fails too; once the stick can be written, Sí tries again.
+    u.edita();
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    QDir().rmdir(fichero);
+    u.pantalla.tecla("Return");
+    espera_a("the counts", [&] {
+        return QFileInfo(fichero).isFile() && u.guardada(3).cuentas[0] == cuenta{1, 1};
+    });
+    u.espera_tecnico();
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, una_plantilla_cambiada_desde_fuera_no_se_sobrescribe_y_lo_hecho_se_guarda_con_otro_nombre)
+{
+    usuario u(zempa0(), vga);
+    u.arranca();
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
+    // Meanwhile a colleague, on another computer, has recorded in the same file, which she still has open.
+    base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
+    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
+    const QString propia = QFileInfo(marca_de_uso::ruta_para(fichero)).fileName();
+    escribe_fichero(
+        u.pantalla.casa.filePath(propia.left(propia.indexOf('.', 1) + 1) + "bea@aula-2.4242.abierta"), {});
+
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana("GUARDAR PLANTILLA COMO...");
+    u.pantalla.escribe("ana 2.zempa");
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+
+    const QString otra = u.pantalla.casa.filePath("ana 2.zempa");
+    espera_a("the visit's work under the other name", [&] {
+        if (!QFile::exists(otra))
+            return false;
+        base_datos nueva(otra, clave_de_fabrica);
+        return sesiones(nueva, tabla_llamada("cambio"), otra).busca_sesion(1).cuentas[0] == cuenta{1, 1};
+    });
+    EXPECT_EQ(u.guardada(3).cuentas[0], cuenta{});
+    EXPECT_EQ(u.guardada(3).cuentas[1], (cuenta{0, 7}));
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
 }
 
 TEST(escritorio, una_ventana_minimizada_vuelve_con_su_actividad)
@@ -172,8 +225,8 @@ TEST(escritorio, una_copia_de_trabajo_borrada_a_media_actividad_se_rehace_con_lo
 {
     usuario u(zempa0(), vga);
     u.arranca();
-    graba_en_cambio(u);
-    acierta_en_cambio(u);
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
     QFile::remove(u.carpeta.filePath(nombre_copia_trabajo));
     u.sale();
     espera_a("the counts", [&] { return u.guardada(3).cuentas[0] == cuenta{1, 1}; });
@@ -253,9 +306,9 @@ TEST(escritorio, sigue_y_acaba_con_el_servidor_de_sonido_muerto_o_congelado)
             if (desde_el_principio)
                 u.pantalla.servidor_sonido->envia(señal);
             u.arranca(desde_el_principio ? 1 : 0);
-            graba_en_cambio(u);
+            u.graba_en_cambio();
             u.pantalla.servidor_sonido->envia(señal);
-            acierta_en_cambio(u);
+            u.acierta_en_cambio();
             u.sale();
             u.sale();
             EXPECT_EQ(u.termina(), 0);

@@ -146,16 +146,15 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
     como_ana(u, QString::number(terapeutas));
 
     u.arranca();
-    u.elige(2);
-    u.carga_plantilla();
-    u.edita();
-    u.pantalla.tecla("Escape");
-    u.espera_tecnico();
+    // A visit that records something, so that it is saved back.
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
+    u.sale();
+    espera_a("the counts", [&] { return u.guardada(3).cuentas[0] == cuenta{1, 1}; });
     const struct stat guardada = estado_de(fichero);
     EXPECT_EQ(guardada.st_uid, ana);
     EXPECT_EQ(guardada.st_gid, terapeutas);
     EXPECT_EQ(guardada.st_mode & 07777, 0660U);
-    u.sale();
     u.sale();
     EXPECT_EQ(u.termina(), 0);
 }

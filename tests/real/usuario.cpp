@@ -132,6 +132,25 @@ QRect usuario::edita()
     return editor;
 }
 
+void usuario::graba_en_cambio()
+{
+    ajusta(3, {{"estimulos", 2}});
+    elige(3);
+    carga_plantilla();
+    sale();
+    empieza();
+    pantalla.tecla("F1");
+    pantalla.clic(boton_barra(5, 9));
+    pantalla.tecla("F1");
+}
+
+void usuario::acierta_en_cambio()
+{
+    espera_a("the shape", [&] { return pantalla.pixel({100, 100}) != color_negro; });
+    pantalla.clic({100, 100});
+    espera_a("the shape to move", [&] { return pantalla.pixel({100, 100}) == color_negro; });
+}
+
 void usuario::espera_tecnico()
 {
     espera_a("the technician window", [&] { return pantalla.espera_ventana(titulo_plantilla()) == tecnico; });

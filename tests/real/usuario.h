@@ -43,6 +43,10 @@ public:
     /// EDITAR; returns the editor's area.
     QRect edita();
     void espera_tecnico();
+    /// zempa0, from the main menu: CAMBIO DE MIRADA, two shapes, with the child's file and recording on.
+    void graba_en_cambio();
+    /// One hit, seen to have been taken: the left shape leaves its corner.
+    void acierta_en_cambio();
     /// From the sub-menu; returns the summary's area.
     QRect abre_resumen();
     void empieza();

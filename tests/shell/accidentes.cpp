@@ -61,7 +61,7 @@ TEST_P(disco_averiado, a_save_back_leaves_the_old_file_or_the_new_one)
             anterior = lee_fichero(ana);
             d.pon_marca(d.marca() + 1);
         });
-    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre("ana"));
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(marca_de(ana), "ana"));
 }
 
 TEST_P(disco_averiado, a_failed_save_as_names_nothing)
@@ -167,7 +167,10 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
         while (read(tuberia[0], &octeto, 1) == 1)
             ++marca;
         close(tuberia[0]);
-        a_medias += ficheros_de(carpeta).size() > 1 || QFile::exists(d.copia + "-journal") ? 1 : 0;
+        // A mark of who has the file open is left too, and goes once it is found to be a dead program's.
+        a_medias +=
+            ficheros_de(carpeta).filter(".guardando").size() > 0 || QFile::exists(d.copia + "-journal") ? 1
+                                                                                                        : 0;
 
         base_datos guardada(ana, clave_de_fabrica);
         guardada.comprueba_integridad();

@@ -49,6 +49,12 @@ struct despacho {
     plantilla trabajo;
 };
 
+/// The name of the mark that tells others this program has the file open.
+inline QString marca_de(const QString& fichero)
+{
+    return QFileInfo(marca_de_uso::ruta_para(fichero)).fileName();
+}
+
 inline QStringList ficheros_de(const QTemporaryDir& carpeta)
 {
     return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden);

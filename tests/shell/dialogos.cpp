@@ -165,11 +165,16 @@ TEST(editor, deleting_asks_takes_the_highest_session_and_spares_the_first)
     b.tabla_de(2).añade();
     b.tabla_de(2).añade();
     con_editor(b, "rasgos", [&](const dialogo& d) {
+        // The question is asked with the session that would go in view; No goes back to the one shown.
+        std::vector<int> a_la_vista;
+        b.mesa.al_avisar = [&](const mensaje&) { a_la_vista.push_back(d.sesion()); };
         d.boton("PRIMERA SESIÓN");
         d.boton("ELIMINAR SESIÓN");
         EXPECT_EQ(b.tabla_de(2).todas().size(), 3);
+        EXPECT_EQ(d.sesion(), 1);
         b.mesa.afirma = true;
         d.boton("ELIMINAR SESIÓN");
+        EXPECT_THAT(a_la_vista, ElementsAre(3, 3));
         EXPECT_EQ(d.sesion(), 2);
         EXPECT_EQ(b.tabla_de(2).todas().back().numero, 2);
         d.boton("ELIMINAR SESIÓN");
@@ -178,6 +183,7 @@ TEST(editor, deleting_asks_takes_the_highest_session_and_spares_the_first)
         EXPECT_THAT(b.mensajes(),
                     ElementsAre("¿Está seguro de querer borrar los datos de la sesión?",
                                 "Es imposible borrar la sesión 1, debe haber almenos una sesión"));
+        b.mesa.al_avisar = nullptr;
     });
     EXPECT_EQ(b.tabla_de(2).todas().size(), 1);
 }
@@ -293,7 +299,7 @@ TEST(resumen, the_chart_is_saved_as_a_real_bitmap_or_the_failure_is_told)
     con_resumen(b, 1, [&](const dialogo& d) {
         d.boton("NIVEL 1");
         d.boton("GRABAR RESULTADOS");
-        EXPECT_THAT(ficheros_de(b.carpeta), ElementsAre("ana.ZEMPA", "lurdo.dat"));
+        EXPECT_THAT(ficheros_de(b.carpeta), ElementsAre(marca_de(ana), "ana.ZEMPA", "lurdo.dat"));
 
         b.mesa.fichero = b.carpeta.filePath("grafico");
         d.boton("GRABAR RESULTADOS");

@@ -334,15 +334,74 @@ TEST(menu, the_close_box_asks_only_for_unsaved_work_and_ends_at_once)
     }
 }
 
+TEST(tecnico, a_failed_save_back_offers_another_try_or_name_and_unsaved_work_never_goes_unasked)
+{
+    const QTemporaryDir usuario;
+    const QString memoria_usb = usuario.filePath("usb");
+    const QString ana = memoria_usb + "/ana.ZEMPA";
+    const QString otra = usuario.filePath("ana 2.ZEMPA");
+    QDir().mkdir(memoria_usb);
+    const QString nuevo = "No ha guardado la plantilla de trabajo, ¿Desea empezar una nueva de todas formas?";
+    const QString cargar = "No ha guardado la plantilla de trabajo, ¿Desea cargar otra de todas formas?";
+    ejecucion e(zempa0());
+    e.corre([&] {
+        e.boton("CAMBIO DE MIRADA");
+        e.mesa.fichero = ana;
+        e.configura({"NUEVO", "GRABAR"});
+
+        // Sí once the stick is back.
+        QDir(memoria_usb).removeRecursively();
+        e.mesa.al_avisar = [&](const mensaje&) { e.mesa.afirma = QDir().mkdir(memoria_usb); };
+        e.boton("EMPEZAR");
+        e.mesa.al_avisar = nullptr;
+        e.mesa.afirma = false;
+        const QStringList reintento = e.mensajes();
+        ASSERT_EQ(reintento.size(), 1);
+        EXPECT_THAT(reintento[0].toStdString(),
+                    AllOf(testing::ContainsRegex("usb/ana.ZEMPA.*no existe.*GRABAR"),
+                          testing::EndsWith("\n¿Desea intentarlo de nuevo?")));
+        EXPECT_EQ(ensayos_en(ana), 1);
+
+        // Someone else saves in it: No keeps both works, and nothing unsaved is replaced unasked.
+        con_sqlcipher(ana, clave_de_fabrica, "UPDATE cambio SET n1 = 40;");
+        e.boton("EMPEZAR");
+        e.configura({"NUEVO", "CARGAR"});
+        const QStringList avisos = e.mensajes();
+        ASSERT_EQ(avisos.size(), 3);
+        EXPECT_THAT(
+            avisos[0].toStdString(),
+            AllOf(HasSubstr("desde que se abrió aquí, alguien ha guardado en ella"),
+                  testing::EndsWith("\nLo hecho aquí sigue sin guardar. ¿Desea guardarlo ahora con otro"
+                                    " nombre?")));
+        EXPECT_THAT(avisos.mid(1), ElementsAre(nuevo, cargar));
+        EXPECT_EQ(ensayos_en(ana), 40);
+        EXPECT_EQ(e.tabla_de(3).busca_sesion(1).cuentas[0].ensayos, 2);
+
+        // Sí saves this visit's work under the name chosen, where the next save-backs go.
+        e.mesa.afirma = true;
+        e.mesa.fichero = otra;
+        e.boton("EMPEZAR");
+        EXPECT_THAT(e.mensajes().join("").toStdString(), HasSubstr("alguien ha guardado en ella"));
+        e.boton("EMPEZAR");
+        e.configura({"NUEVO"});
+        EXPECT_THAT(e.mensajes(), IsEmpty());
+        EXPECT_EQ(ensayos_en(otra), 4);
+        EXPECT_EQ(ensayos_en(ana), 40);
+    });
+}
+
 TEST(tecnico, only_zempa2_forgets_the_current_session_with_a_new_template)
 {
     for (const auto& [tablas, queda] : {std::pair{zempa1(), 3}, std::pair{zempa2(), 0}}) {
         banco b(tablas);
         b.estado.sesion_actual = 3;
+        b.mesa.afirma = true;
         b.mesa.al_mostrar = [&](ventana&) { b.boton("NUEVO"); };
         tecnico ventana_tecnico(b.estado, esquema().front());
         b.mesa.muestra(ventana_tecnico);
         EXPECT_EQ(b.estado.sesion_actual, queda);
+        EXPECT_THAT(b.mensajes().join("").toStdString(),
+                    HasSubstr("¿Desea empezar una nueva de todas formas?"));
     }
 }
 
@@ -369,13 +428,16 @@ TEST(tecnico, every_program_refuses_at_cargar_a_template_that_no_use_could_have_
         for (const auto& b : bancos) {
             const actividad& ficha = con_contadores(*b);
             b->mesa.fichero = mala;
+            // Its new template is unsaved work, which CARGAR asks to let go.
+            b->mesa.afirma = true;
             b->mesa.al_mostrar = [&](ventana&) { b->boton("CARGAR"); };
             tecnico ventana_tecnico(b->estado, tabla_llamada(ficha.nombre_tabla));
             b->mesa.muestra(ventana_tecnico);
             const QStringList avisos = b->mensajes();
-            ASSERT_EQ(avisos.size(), 1) << b->datos.nombre.toStdString();
+            ASSERT_EQ(avisos.size(), 2) << b->datos.nombre.toStdString();
+            EXPECT_THAT(avisos[0].toStdString(), HasSubstr("¿Desea cargar otra de todas formas?"));
             EXPECT_THAT(
-                avisos[0].toStdString(),
+                avisos[1].toStdString(),
                 AllOf(HasSubstr(
                           ("No se puede usar «" + mala + "»: " + caso.causa_en(ficha.titulo)).toStdString()),
                       HasSubstr("Cargue otra plantilla")));

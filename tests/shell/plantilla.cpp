@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <filesystem>
 #include <future>
 #include <sys/stat.h>
@@ -45,7 +46,7 @@ TEST(plantilla, only_a_named_template_is_saved_back_and_the_end_leaves_nothing)
     d.trabajo.carga_plantilla(ana);
     EXPECT_EQ(d.marca(), 6);
     EXPECT_FALSE(d.trabajo.sin_guardar());
-    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre("Ana O'Neil; año 2"));
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(marca_de(ana), "Ana O'Neil; año 2"));
     plantilla({d.programa.path(), d.programa.path()}, {}).crea_plantilla();
     EXPECT_THAT(ficheros_de(d.programa), ElementsAre("plant123.xtr"));
 }
@@ -218,7 +219,76 @@ TEST(plantilla, what_it_writes_is_for_its_owner_alone_and_a_name_as_long_as_can_
     d.trabajo.devuelve();
     d.trabajo.carga_plantilla(ana);
     EXPECT_EQ(d.marca(), 6);
-    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(QFileInfo(ana).fileName(), "grafico.bmp"));
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(marca_de(ana), QFileInfo(ana).fileName(), "grafico.bmp"));
+
+    // The mark beside the template too, also where a link was planted in its place.
+    const QString luis = d.usuario.filePath("luis.ZEMPA");
+    const QString marca = d.usuario.filePath(marca_de(luis));
+    QFile::link(ana, marca);
+    d.trabajo.graba_plantilla(luis);
+    EXPECT_FALSE(QFileInfo(marca).isSymLink());
+    EXPECT_EQ(std::filesystem::status(marca.toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
+    d.trabajo.crea_plantilla();
+    EXPECT_THAT(ficheros_de(d.usuario), ElementsAre(QFileInfo(ana).fileName(), "grafico.bmp", "luis.ZEMPA"));
+}
+
+TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_who_has_it_open)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana.ZEMPA", 5);
+    // Another program, another user's or on another computer, records in it too.
+    despacho otro;
+    otro.trabajo.carga_plantilla(ana);
+    otro.pon_marca(9);
+    otro.trabajo.devuelve();
+    const QByteArray suya = lee_fichero(ana);
+
+    // A visit that changed nothing has nothing to bring back.
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_FALSE(d.trabajo.sin_guardar());
+
+    // Marks beside it: of a program on another computer, and of one on this computer that has ended.
+    const QString prefijo = d.usuario.filePath(marca_de(ana).left(20));
+    const QString ajena = prefijo + "bea@aula-2.escuela.4242.abierta";
+    const QString acabada = prefijo + "luis@" + QSysInfo::machineHostName() + ".999999999.abierta";
+    escribe_fichero(ajena, {});
+    escribe_fichero(acabada, {});
+    d.pon_marca(6);
+    for (int vez = 1; vez <= 2; ++vez) {
+        try {
+            d.trabajo.devuelve();
+            ADD_FAILURE() << "saved over it";
+        } catch (const plantilla_cambiada& error) {
+            EXPECT_EQ(error.texto(),
+                      "No se ha guardado la plantilla en «" + ana +
+                          "»: desde que se abrió aquí, alguien ha guardado en ella desde otro"
+                          " programa o desde otro equipo, y guardar encima borraría su trabajo."
+                          " Ahora la tiene abierta bea, en el equipo aula-2.escuela.");
+            EXPECT_FALSE(error.remediable);
+        }
+        EXPECT_TRUE(lee_fichero(ana) == suya);
+        EXPECT_TRUE(d.trabajo.sin_guardar());
+    }
+    EXPECT_TRUE(QFile::exists(ajena));
+    EXPECT_FALSE(QFile::exists(acabada));
+
+    // Under another name the visit's work is kept, and the save-backs go there; a file deleted from outside
+    // is put back.
+    const QString otra = d.usuario.filePath("ana 2.ZEMPA");
+    d.trabajo.graba_plantilla(otra);
+    EXPECT_FALSE(d.trabajo.sin_guardar());
+    QFile::remove(otra);
+    d.trabajo.devuelve();
+    EXPECT_TRUE(QFile::exists(otra));
+    d.pon_marca(7);
+    d.trabajo.devuelve();
+    otro.trabajo.carga_plantilla(otra);
+    EXPECT_EQ(otro.marca(), 7);
+    otro.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(otro.marca(), 9);
 }
 
 TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_in_hand)

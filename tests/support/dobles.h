@@ -80,6 +80,8 @@ public:
     bool avisa(const mensaje& aviso) override
     {
         mensajes << aviso.texto;
+        if (al_avisar)
+            al_avisar(aviso);
         return aviso.respuestas == mensaje::botones::aceptar || afirma;
     }
 
@@ -99,6 +101,8 @@ public:
     int bits = 24;
     /// Plays a modal window while it shows; it closes afterwards.
     std::function<void(ventana&)> al_mostrar;
+    /// Looks at what is on view while a message shows, and may change `afirma` for it.
+    std::function<void(const mensaje&)> al_avisar;
     bool afirma = false;            ///< The answer to every question.
     std::optional<QString> fichero; ///< The answer to every file dialog.
     QStringList ventanas_ajenas;    ///< The titles of other programs' windows.

@@ -50,6 +50,9 @@ inline const std::vector<plantilla_imposible>& plantillas_imposibles()
         {"UPDATE %1 SET sesion = 9223372036854775807;",
          dañado + "%1 tiene una sesión número 9223372036854775807" + fuera},
         {"INSERT INTO %1 (sesion) VALUES (0);", dañado + "%1 tiene una sesión número 0" + fuera},
+        // Also when it is the table's only session.
+        {"UPDATE %1 SET sesion = 0;", dañado + "%1 tiene una sesión número 0" + fuera},
+        {"UPDATE %1 SET sesion = -3;", dañado + "%1 tiene una sesión número -3" + fuera},
         {"INSERT INTO %1 (sesion) VALUES (32768);", dañado + "%1 tiene una sesión número 32768" + fuera},
         {"INSERT INTO %1 (sesion) VALUES (3);", dañado + "a %1 le falta la sesión 2"},
         {"UPDATE %1 SET sesion = 2;", dañado + "a %1 le falta la sesión 1"},
