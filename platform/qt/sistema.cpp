@@ -318,7 +318,7 @@ QString carpeta_del_usuario_en_el_escritorio()
         escritorio += "-" + pantalla;
     escritorio.replace('/', '_');
     // Not the runtime folder, which a program started from a shell may lack or have elsewhere.
-    const QString carpeta = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
+    QString carpeta = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
     const QByteArray ruta = QFile::encodeName(carpeta);
     mkdir(ruta, 0700);
     struct stat hallada {};
