@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 namespace zempa {
 namespace {
@@ -71,31 +72,50 @@ TEST(escritorio,
     // As from a shell, where the runtime folder of a launcher is missing.
     QProcessEnvironment de_un_terminal = u.pantalla.entorno;
     de_un_terminal.remove("XDG_RUNTIME_DIR");
-    const auto rechaza = [&](const programa& tablas) {
+    // And another user, with a program folder and a home of their own, where the system lets the test be one.
+    QTemporaryDir ajena;
+    std::filesystem::copy(u.carpeta.filesystemPath(), ajena.filePath("suite").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    QProcess::execute("chmod", {"-R", "a+rwX", ajena.path()});
+    QProcessEnvironment del_otro = de_un_terminal;
+    del_otro.insert("HOME", ajena.path());
+    const auto rechaza = [&](const programa& tablas, bool de_otro_usuario) {
         SCOPED_TRACE(tablas.nombre.toStdString());
-        proceso otro(otra.filePath(tablas.nombre), {}, de_un_terminal);
-        u.pantalla.espera_ventana(tablas.titulo);
-        u.pantalla.tecla("Return");
-        EXPECT_TRUE(otro.waitForFinished());
-        EXPECT_EQ(otro.exitCode(), 0);
+        const QString orden = (de_otro_usuario ? ajena.filePath("suite") : otra.path()) + "/" + tablas.nombre;
+        std::optional<proceso> otro;
+        if (de_otro_usuario && geteuid() == 0)
+            otro.emplace("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", orden},
+                         del_otro);
+        else
+            otro.emplace(orden, QStringList(), de_otro_usuario ? del_otro : de_un_terminal);
+        espera_a("the refusal", [&] { return u.pantalla.hay_ventana(tablas.titulo); });
+        u.pantalla.pide_cierre(tablas.titulo);
+        EXPECT_TRUE(otro->waitForFinished());
+        EXPECT_EQ(otro->exitCode(), 0);
     };
 
     const programa segundo = zempa2();
     u.lanza();
     proceso a_la_vez(otra.filePath(segundo.nombre), {}, de_un_terminal);
-    const bool cede_el_primero = u.pantalla.espera_una_de({u.datos.titulo, segundo.titulo}) == u.datos.titulo;
-    u.pantalla.tecla("Return");
+    // The splash of one and the refusal of the other, in either order.
+    QString rechazo;
+    espera_a("a splash and a refusal", [&] {
+        for (const QString& titulo : {u.datos.titulo, segundo.titulo})
+            if (u.pantalla.hay_ventana(titulo))
+                rechazo = titulo;
+        return !rechazo.isEmpty() && u.pantalla.hay_ventana("ZEMPA");
+    });
+    u.pantalla.pide_cierre(rechazo);
+    const bool cede_el_primero = rechazo == u.datos.titulo;
     QProcess& rechazado = cede_el_primero ? static_cast<QProcess&>(*u.en_marcha) : a_la_vez;
     QProcess& admitido = cede_el_primero ? static_cast<QProcess&>(a_la_vez) : *u.en_marcha;
     ASSERT_TRUE(rechazado.waitForFinished());
     EXPECT_EQ(rechazado.exitCode(), 0);
 
-    u.pantalla.espera_ventana("ZEMPA");
-    rechaza(juegos());
-    u.pantalla.espera_ventana("ZEMPA");
-    u.pantalla.tecla("a");
-    u.pantalla.espera_ventana(cede_el_primero ? segundo.titulo : u.datos.titulo);
-    rechaza(zempa3());
+    rechaza(juegos(), true);
+    espera_a("the screen advice",
+             [&] { return u.pantalla.hay_ventana(cede_el_primero ? segundo.titulo : u.datos.titulo); });
+    rechaza(zempa3(), false);
     EXPECT_EQ(admitido.state(), QProcess::Running);
 }
 

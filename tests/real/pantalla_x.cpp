@@ -147,14 +147,9 @@ QRect pantalla_x::espera_ventana(const QString& titulo)
     return {atributos.x, atributos.y, atributos.width, atributos.height};
 }
 
-QString pantalla_x::espera_una_de(const QStringList& titulos)
+bool pantalla_x::hay_ventana(const QString& titulo) const
 {
-    QString visto;
-    espera_a("one of the windows " + titulos.join(", "), [&] {
-        const Window ventana = x->activa();
-        return ventana && titulos.contains(visto = x->titulo(ventana));
-    });
-    return visto;
+    return !x->llamadas(titulo).empty();
 }
 
 void pantalla_x::muestra_ventana_ajena(const QString& clase, const QString& titulo)
@@ -170,7 +165,7 @@ void pantalla_x::muestra_ventana_ajena(const QString& clase, const QString& titu
                     static_cast<int>(en_utf8.size()));
     XMapWindow(*x, ventana);
     XSync(*x, False);
-    espera_a("the window manager to take the window " + titulo, [&] { return !x->llamadas(titulo).empty(); });
+    espera_a("the window manager to take the window " + titulo, [&] { return hay_ventana(titulo); });
 }
 
 void pantalla_x::pide_cierre(const QString& titulo)

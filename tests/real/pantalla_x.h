@@ -44,8 +44,8 @@ public:
 
     /// Waits until a window with that title has the focus; returns its inner area.
     QRect espera_ventana(const QString& titulo);
-    /// Waits until a window with one of those titles has the focus; returns its title.
-    QString espera_una_de(const QStringList& titulos);
+    /// True when the window manager has a window with that title, whether it has the focus or not.
+    bool hay_ventana(const QString& titulo) const;
 
     /// Shows a window of another application, of that class and with that title, as the test's own.
     void muestra_ventana_ajena(const QString& clase, const QString& titulo);
