@@ -11,7 +11,7 @@ namespace zempa {
 struct carpetas {
     QString programa;       ///< Holds the program and the files that come with it.
     QString trabajo;        ///< Where the program writes: `programa`, or the user's data folder if it cannot.
-    QString sesion_usuario; ///< The user's own folder for the desktop, the same for every program started on it.
+    QString sesion_usuario; ///< The user's folder for this desktop, the same for every program started on it.
 };
 
 carpetas busca_carpetas(const QString& programa);

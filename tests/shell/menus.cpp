@@ -5,6 +5,9 @@
 #include "shell/tecnico.h"
 #include "tests/shell/despacho.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace zempa {
 namespace {
 
@@ -197,6 +200,31 @@ TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
             EXPECT_THAT(e.mensajes(), IsEmpty());
         }
     }
+}
+
+TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_place_is_not_followed)
+{
+    using std::filesystem::perms;
+    const auto modo = [](const QString& ruta) {
+        return std::filesystem::status(ruta.toStdString()).permissions();
+    };
+    ejecucion e(juegos());
+    const QString cerrojo = e.carpeta_sesion.filePath("zempa.lock");
+    const mode_t anterior = umask(0);
+    e.corre([] {});
+    umask(anterior);
+    EXPECT_EQ(modo(cerrojo), perms::owner_read | perms::owner_write);
+
+    const QString ajeno = e.carpeta.filePath("de_otro.txt");
+    escribe_fichero(ajeno, "sin tocar");
+    std::filesystem::permissions(ajeno.toStdString(), perms::owner_read | perms::others_read);
+    QFile::remove(cerrojo);
+    QFile::link(ajeno, cerrojo);
+    bool en_menu = false;
+    e.corre([&] { en_menu = true; });
+    EXPECT_TRUE(en_menu);
+    EXPECT_EQ(lee_fichero(ajeno), "sin tocar");
+    EXPECT_EQ(modo(ajeno), perms::owner_read | perms::others_read);
 }
 
 TEST(menu, every_entry_of_every_program_leads_to_its_activity_and_back)
