@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace zempa {
 
@@ -24,6 +25,13 @@ struct tema_ayuda {
     QString fichero; ///< Its name in the program folder, in any case.
     int contexto = 0;
     bool operator==(const tema_ayuda&) const = default;
+};
+
+/// A program's main window, as the desktop tells them apart: by the program that shows it and its title.
+struct ventana_principal {
+    QString programa;
+    QString titulo;
+    bool operator==(const ventana_principal&) const = default;
 };
 
 struct dialogo_fichero {
@@ -53,8 +61,10 @@ public:
     virtual void muestra_ayuda(const tema_ayuda& tema) = 0;
     virtual void abre_ajustes_pantalla() = 0;
     virtual void pita() = 0;
-    /// True when a window of any program on this desktop has one of those titles.
-    virtual bool hay_ventana(const QStringList& titulos) const = 0;
+    /// True when a program of the suite already runs on this desktop, of any user: it holds the suite's mark
+    /// on the desktop, or one of those windows shows. Otherwise this program holds the mark from now to its
+    /// end.
+    virtual bool corre_otro_de_la_suite(const std::vector<ventana_principal>& principales) = 0;
     /// For the windows shown from now on.
     virtual void pon_icono(const QImage& icono) = 0;
 

@@ -162,9 +162,8 @@ void prepara_carpeta_propia(const QString& carpeta)
         QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-carpetas busca_carpetas(const QString& programa)
+carpetas busca_carpetas(const QString& programa, const QString& sesion)
 {
-    const QString sesion = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QString propia = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
     // A package's files are the system's, and root can write anywhere; what the programs leave would stay
     // after the package has gone, or in another user's folder.

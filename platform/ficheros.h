@@ -11,12 +11,12 @@ namespace zempa {
 struct carpetas {
     QString programa;       ///< Holds the program and the files that come with it.
     QString trabajo;        ///< Where the program writes: `programa`, or the user's data folder if it cannot.
-    QString sesion_usuario; ///< The user's folder for this login, the same for every program the user runs.
+    QString sesion_usuario; ///< The user's folder for this desktop, the same for every program started on it.
     QString propia; ///< The user's own data folder, where the program writes when `programa` is not for it.
 };
 
 /// An installed copy, or one in a folder of another user's, writes nothing into its own folder.
-carpetas busca_carpetas(const QString& programa);
+carpetas busca_carpetas(const QString& programa, const QString& sesion);
 /// Makes the user's own data folder, for the user alone, if it is missing.
 void prepara_carpeta_propia(const QString& carpeta);
 

@@ -15,6 +15,8 @@ public:
     /// Gets the device ready, which the first call would otherwise do.
     virtual void prepara() {}
     virtual bool hay_salida() = 0;
+    /// Without output because the installation is damaged: what the user is told of it. Empty otherwise.
+    virtual QString averia_de_instalacion() { return {}; }
     virtual void toca(const pista& sonido) = 0;
     virtual void calla() = 0;
 };

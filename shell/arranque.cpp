@@ -10,18 +10,31 @@ namespace zempa {
 namespace {
 
 /// The main windows of the suite: one of them on the desktop means that a program of it runs.
-const QStringList titulos_suite{"Estimulación básica", "Estrategias de exploración y búsqueda",
-                                "Reconocimiento de objetos", "Manipulaciones espaciales", "Juegos de repaso"};
+std::vector<ventana_principal> ventanas_de_la_suite()
+{
+    std::vector<ventana_principal> principales;
+    for (const auto& [nombre, titulo] : programas_de_la_suite)
+        principales.push_back({QString::fromUtf8(nombre), QString::fromUtf8(titulo)});
+    return principales;
+}
+
+/// One program of the suite at a time for each user, and on each desktop, whoever runs it. A lock that cannot
+/// be had there does not stop the program.
+bool corre_otro(entorno& sistema, cerrojo& del_usuario)
+{
+    return del_usuario.toma() == cerrojo::resultado::ocupado ||
+           sistema.mesa.corre_otro_de_la_suite(ventanas_de_la_suite());
+}
+
+QString aviso_sin_sonido(altavoz& audio)
+{
+    const QString averia = audio.averia_de_instalacion();
+    return averia.isEmpty() ? "No hay dispositivo de sonido instalado ó funciona mal" : averia;
+}
 
 QString cerrojo_en(const QString& carpeta)
 {
     return carpeta.isEmpty() ? QString() : carpeta + "/zempa.lock";
-}
-
-/// Takes the lock if it can. A folder in which none can be made does not stop the program.
-bool lo_tiene_otro(cerrojo& de_la_sesion)
-{
-    return de_la_sesion.toma() == cerrojo::resultado::ocupado;
 }
 
 /// Takes the work folder's lock; false when a living program holds it. Where none can be had there, not even
@@ -56,12 +69,11 @@ void comprueba_pantalla(const estado_programa& estado)
 
 void ejecuta(const programa& datos, entorno& sistema)
 {
-    // One program of the suite at a time on this desktop, from whatever folder, also of another user's; and
-    // one on each working copy, which the five programs share, and users may too.
-    cerrojo de_la_sesion(cerrojo_en(sistema.rutas.sesion_usuario));
+    // One program of the suite at a time, from whatever folder, also of another user's; and one on each
+    // working copy, which the five programs share, and users may too.
+    cerrojo del_usuario(cerrojo_en(sistema.rutas.sesion_usuario));
     std::optional<cerrojo> de_la_carpeta;
-    if (lo_tiene_otro(de_la_sesion) || sistema.mesa.hay_ventana(titulos_suite) ||
-        !toma_carpeta(de_la_carpeta, sistema)) {
+    if (corre_otro(sistema, del_usuario) || !toma_carpeta(de_la_carpeta, sistema)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();
         return;
@@ -74,7 +86,7 @@ void ejecuta(const programa& datos, entorno& sistema)
     }
     sistema.mesa.pon_icono(sistema.medios.icono("101"));
     if (!sistema.audio.hay_salida())
-        estado.avisa("No hay dispositivo de sonido instalado ó funciona mal", mensaje::icono::informacion);
+        estado.avisa(aviso_sin_sonido(sistema.audio), mensaje::icono::informacion);
     comprueba_pantalla(estado);
     menu_principal menu(estado);
     sistema.mesa.muestra(menu);
@@ -82,10 +94,11 @@ void ejecuta(const programa& datos, entorno& sistema)
 
 int ejecuta(const programa& datos, int argc, char** argv)
 {
-    escritorio_qt mesa(argc, argv, datos.titulo);
+    escritorio_qt mesa(argc, argv, datos.nombre, datos.titulo);
     altavoz_diferido audio;
     azar suerte;
-    const carpetas rutas = busca_carpetas(escritorio_qt::carpeta_programa());
+    const carpetas rutas =
+        busca_carpetas(escritorio_qt::carpeta_programa(), escritorio_qt::carpeta_del_usuario());
     recursos medios(datos.nombre, datos.extraccion, rutas.trabajo, mesa);
     entorno sistema{mesa.tiempo(), suerte, audio, mesa, medios, rutas};
     ejecuta(datos, sistema);

@@ -2,7 +2,9 @@
 
 #include "platform/ventana.h"
 #include "shell/esquema.h"
+#include "shell/suite.h"
 
+#include <algorithm>
 #include <memory>
 
 // The tables by which the five programs differ.
@@ -105,5 +107,12 @@ struct programa {
 };
 
 constexpr QRgb gris_claro = qRgb(192, 192, 192);
+
+/// The title of the main window of the suite's program of that name.
+inline QString titulo_ventana_de(std::string_view nombre)
+{
+    const auto* hallado = std::ranges::find(programas_de_la_suite, nombre, &programa_de_la_suite::nombre);
+    return hallado == programas_de_la_suite.end() ? QString() : QString::fromUtf8(hallado->titulo_ventana);
+}
 
 } // namespace zempa

@@ -71,10 +71,12 @@ void viste_aplicacion()
 
 } // namespace
 
-escritorio_qt::escritorio_qt(int& argc, char** argv, QString titulo)
+escritorio_qt::escritorio_qt(int& argc, char** argv, const QString& programa, QString titulo)
     : lector_fuentes([] { FcInit(); }), aplicacion(std::make_unique<QApplication>(argc, argv)),
       titulo(std::move(titulo))
 {
+    // The class of every window on the desktop, whatever the program file is called.
+    QApplication::setApplicationName(programa);
     sin_ficheros_de_ajustes();
     viste_aplicacion();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -103,6 +105,11 @@ escritorio_qt::~escritorio_qt() = default;
 QString escritorio_qt::carpeta_programa()
 {
     return QApplication::applicationDirPath();
+}
+
+QString escritorio_qt::carpeta_del_usuario()
+{
+    return carpeta_del_usuario_en_el_escritorio();
 }
 
 void escritorio_qt::pon_icono(const QImage& icono)
@@ -197,9 +204,11 @@ void escritorio_qt::pita()
     QApplication::beep();
 }
 
-bool escritorio_qt::hay_ventana(const QStringList& titulos) const
+bool escritorio_qt::corre_otro_de_la_suite(const std::vector<ventana_principal>& principales)
 {
-    return hay_ventana_titulada(titulos);
+    // The mark is taken in one step, so that of two programs started together only one has it; the windows
+    // also show a program that takes no mark, such as one of an earlier version.
+    return !reserva_escritorio("_ZEMPA_SUITE") || hay_ventana_de(principales);
 }
 
 } // namespace zempa

@@ -16,12 +16,14 @@ namespace zempa {
 /// The real desktop, and the application object behind it.
 class escritorio_qt : public QObject, public escritorio {
 public:
-    /// `titulo` heads the desktop's own messages.
-    escritorio_qt(int& argc, char** argv, QString titulo);
+    /// `programa` names the program to the desktop; `titulo` heads the desktop's own messages.
+    escritorio_qt(int& argc, char** argv, const QString& programa, QString titulo);
     ~escritorio_qt() override;
 
     reloj& tiempo() { return reloj_real; }
     static QString carpeta_programa();
+    /// The user's own folder for this desktop, the same for every program the user starts on it.
+    static QString carpeta_del_usuario();
 
     QSize pantalla() const override;
     int bits_de_color() const override;
@@ -31,7 +33,7 @@ public:
     void muestra_ayuda(const tema_ayuda& tema) override;
     void abre_ajustes_pantalla() override;
     void pita() override;
-    bool hay_ventana(const QStringList& titulos) const override;
+    bool corre_otro_de_la_suite(const std::vector<ventana_principal>& principales) override;
     void pon_icono(const QImage& icono) override;
     bool terminando() const override { return cierre.isActive(); }
 

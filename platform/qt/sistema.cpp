@@ -4,7 +4,10 @@
 
 #ifdef Q_OS_WIN
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
+#include <array>
 #include <windows.h>
 
 namespace zempa {
@@ -20,17 +23,55 @@ bool lanza_ajustes_pantalla()
 // The window's flags say it all.
 void pide_sin_minimizar(QWidget&) {}
 
-bool hay_ventana_titulada(const QStringList& titulos)
+namespace {
+
+/// The name of the program file that shows the window, without its folder and extension.
+QString programa_de(HWND ventana)
 {
-    return std::ranges::any_of(titulos, [](const QString& titulo) {
-        return FindWindowW(nullptr, reinterpret_cast<LPCWSTR>(titulo.utf16())) != nullptr;
+    DWORD proceso = 0;
+    GetWindowThreadProcessId(ventana, &proceso);
+    const HANDLE abierto = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, proceso);
+    if (!abierto)
+        return {};
+    std::array<wchar_t, MAX_PATH> ruta{};
+    auto largo = static_cast<DWORD>(ruta.size());
+    const bool leida = QueryFullProcessImageNameW(abierto, 0, ruta.data(), &largo);
+    CloseHandle(abierto);
+    return leida ? QFileInfo(QString::fromWCharArray(ruta.data(), static_cast<int>(largo))).completeBaseName()
+                 : QString();
+}
+
+} // namespace
+
+bool hay_ventana_de(const std::vector<ventana_principal>& buscadas)
+{
+    return std::ranges::any_of(buscadas, [](const ventana_principal& buscada) {
+        const auto titulo = reinterpret_cast<LPCWSTR>(buscada.titulo.utf16());
+        for (HWND ventana = FindWindowExW(nullptr, nullptr, nullptr, titulo); ventana;
+             ventana = FindWindowExW(nullptr, ventana, nullptr, titulo))
+            if (programa_de(ventana).compare(buscada.programa, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     });
+}
+
+bool reserva_escritorio(const char* marca)
+{
+    // The session's named objects are the desktop's marks; the system closes its handles at the end.
+    CreateMutexA(nullptr, FALSE, (QByteArray("Global\\") + marca).constData());
+    return GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+QString carpeta_del_usuario_en_el_escritorio()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
 } // namespace zempa
 
 #else
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -41,6 +82,7 @@ bool hay_ventana_titulada(const QStringList& titulos)
 #include <memory>
 #include <span>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +112,13 @@ template <class respuesta_t>
 respuesta<respuesta_t> recibe(respuesta_t* datos)
 {
     return {datos, &std::free};
+}
+
+/// Null without a connection to an X server: the offscreen desktop, for one, answers without one.
+xcb_connection_t* conexion_x()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t atomo(xcb_connection_t* servidor, std::string_view nombre)
@@ -158,10 +207,9 @@ bool lanza_ajustes_pantalla()
 void pide_sin_minimizar([[maybe_unused]] QWidget& ventana)
 {
 #if QT_CONFIG(xcb)
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || ventana.windowType() == Qt::Popup || ventana.windowType() == Qt::ToolTip)
+    xcb_connection_t* servidor = conexion_x();
+    if (!servidor || ventana.windowType() == Qt::Popup || ventana.windowType() == Qt::ToolTip)
         return;
-    xcb_connection_t* servidor = x11->connection();
     const auto id = static_cast<xcb_window_t>(ventana.winId());
     const xcb_atom_t nombre = atomo(servidor, "_MOTIF_WM_HINTS");
     // Qt has written its own, from the window's flags; they change only where they must.
@@ -184,40 +232,100 @@ void pide_sin_minimizar([[maybe_unused]] QWidget& ventana)
 #endif
 }
 
-bool hay_ventana_titulada([[maybe_unused]] const QStringList& titulos)
+bool hay_ventana_de([[maybe_unused]] const std::vector<ventana_principal>& buscadas)
 {
 #if QT_CONFIG(xcb)
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* servidor = conexion_x();
+    if (!servidor)
         return false;
-    xcb_connection_t* servidor = x11->connection();
     const xcb_atom_t nombre = atomo(servidor, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atomo(servidor, "UTF8_STRING");
+    struct preguntas_ventana {
+        xcb_get_property_cookie_t clase, moderno, antiguo;
+    };
     // All questions first, then all answers: one round trip, however many windows there are.
-    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> preguntas;
+    std::vector<preguntas_ventana> preguntas;
     for (auto pantallas = xcb_setup_roots_iterator(xcb_get_setup(servidor)); pantallas.rem;
          xcb_screen_next(&pantallas))
         for (const xcb_window_t ventana : ventanas_de(servidor, pantallas.data->root))
-            preguntas.emplace_back(
-                xcb_get_property(servidor, 0, ventana, nombre, utf8, 0, 1024),
-                xcb_get_property(servidor, 0, ventana, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024));
+            preguntas.push_back(
+                {xcb_get_property(servidor, 0, ventana, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+                 xcb_get_property(servidor, 0, ventana, nombre, utf8, 0, 1024),
+                 xcb_get_property(servidor, 0, ventana, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024)});
+    const auto texto = [](const respuesta<xcb_get_property_reply_t>& leido, xcb_atom_t tipo) {
+        return leido && leido->type == tipo
+                   ? QByteArray(static_cast<const char*>(xcb_get_property_value(leido.get())),
+                                xcb_get_property_value_length(leido.get()))
+                   : QByteArray();
+    };
     bool hallada = false;
-    for (const auto& [moderno, antiguo] : preguntas) {
-        const auto en_utf8 = recibe(xcb_get_property_reply(servidor, moderno, nullptr));
-        const auto en_latin1 = recibe(xcb_get_property_reply(servidor, antiguo, nullptr));
-        const auto texto = [](const xcb_get_property_reply_t* leido) {
-            return QByteArray(static_cast<const char*>(xcb_get_property_value(leido)),
-                              xcb_get_property_value_length(leido));
-        };
-        if (en_utf8 && en_utf8->type == utf8)
-            hallada |= titulos.contains(QString::fromUtf8(texto(en_utf8.get())));
-        else if (en_latin1 && en_latin1->type == XCB_ATOM_STRING)
-            hallada |= titulos.contains(QString::fromLatin1(texto(en_latin1.get())));
+    for (const auto& [clase, moderno, antiguo] : preguntas) {
+        // The class follows the instance's name, each ended by a zero.
+        const QList<QByteArray> nombres =
+            texto(recibe(xcb_get_property_reply(servidor, clase, nullptr)), XCB_ATOM_STRING).split('\0');
+        const QByteArray en_utf8 = texto(recibe(xcb_get_property_reply(servidor, moderno, nullptr)), utf8);
+        const QByteArray en_latin1 =
+            texto(recibe(xcb_get_property_reply(servidor, antiguo, nullptr)), XCB_ATOM_STRING);
+        if (nombres.size() < 2)
+            continue;
+        const ventana_principal vista{QString::fromLatin1(nombres[1]), en_utf8.isNull()
+                                                                           ? QString::fromLatin1(en_latin1)
+                                                                           : QString::fromUtf8(en_utf8)};
+        hallada |= std::ranges::find(buscadas, vista) != buscadas.end();
     }
     return hallada;
 #else
     return false;
 #endif
+}
+
+bool reserva_escritorio([[maybe_unused]] const char* marca)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* servidor = conexion_x();
+    if (!servidor)
+        return true;
+    const xcb_atom_t seleccion = atomo(servidor, marca);
+    // Owned by a window of this connection, which the X server destroys with it however the process ends.
+    const xcb_window_t dueña = xcb_generate_id(servidor);
+    xcb_create_window(servidor, XCB_COPY_FROM_PARENT, dueña,
+                      xcb_setup_roots_iterator(xcb_get_setup(servidor)).data->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    // Taking a selection takes it from its owner: looking and taking are one step while no other client is
+    // heard.
+    xcb_grab_server(servidor);
+    const auto actual = recibe(
+        xcb_get_selection_owner_reply(servidor, xcb_get_selection_owner(servidor, seleccion), nullptr));
+    const bool libre = !actual || actual->owner == XCB_NONE;
+    if (libre)
+        xcb_set_selection_owner(servidor, dueña, seleccion, XCB_CURRENT_TIME);
+    xcb_ungrab_server(servidor);
+    if (!libre)
+        xcb_destroy_window(servidor, dueña);
+    xcb_flush(servidor);
+    return libre;
+#else
+    return true;
+#endif
+}
+
+QString carpeta_del_usuario_en_el_escritorio()
+{
+    // Each desktop has its own, so that a user may run a program on each; a '/' cannot stand in a name.
+    QString escritorio = QGuiApplication::platformName();
+    if (const QString pantalla = qEnvironmentVariable(escritorio == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY");
+        !pantalla.isEmpty())
+        escritorio += "-" + pantalla;
+    escritorio.replace('/', '_');
+    // Not the runtime folder, which a program started from a shell may lack or have elsewhere.
+    QString carpeta = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    mkdir(ruta, 0700);
+    struct stat hallada {};
+    if (lstat(ruta, &hallada) != 0 || !S_ISDIR(hallada.st_mode) || hallada.st_uid != geteuid() ||
+        ((hallada.st_mode & 07777) != 0700 && chmod(ruta, 0700) != 0))
+        return {};
+    return carpeta;
 }
 
 } // namespace zempa

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/escritorio.h"
+
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -19,7 +22,16 @@ bool lanza_ajustes_pantalla();
 /// does not for a window without a title bar.
 void pide_sin_minimizar(QWidget& ventana);
 
-/// True when a top-level window of the desktop, shown or minimised, has exactly one of those titles.
-bool hay_ventana_titulada(const QStringList& titulos);
+/// True when a top-level window of the desktop, shown or minimised, is one of those: a window of that program
+/// with exactly that title. False where the desktop has no list of windows.
+bool hay_ventana_de(const std::vector<ventana_principal>& buscadas);
+
+/// Claims the desktop's mark `marca` for the rest of the process, for every user of the desktop at once.
+/// False when another process holds it; true also where the desktop has no such marks.
+bool reserva_escritorio(const char* marca);
+
+/// The user's own folder for the desktop in use, made if it is missing, in a place that no way of starting a
+/// program moves. Empty when it cannot be had.
+QString carpeta_del_usuario_en_el_escritorio();
 
 } // namespace zempa

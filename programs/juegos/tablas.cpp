@@ -13,7 +13,7 @@ programa juegos()
     return {
         .nombre = "juegos",
         .revision = 36,
-        .titulo_ventana = "Juegos de repaso",
+        .titulo_ventana = titulo_ventana_de("juegos"),
         .titulo = "JUEGOS DE REPASO",
         .fichero_ayuda = "Juegos.hlp",
         .ayuda_submenu = {"juegos.hlp", 60},

@@ -18,7 +18,7 @@ programa zempa0()
     return {
         .nombre = "zempa0",
         .revision = 35,
-        .titulo_ventana = "Estimulación básica",
+        .titulo_ventana = titulo_ventana_de("zempa0"),
         .titulo = "ESTIMULACION BASICA",
         .aviso_copia = "NO SE PUEDE INICIAR MÁS DE UNA COPIA A LA VEZ ",
         .pista_volver = "VOLVER AL MENU",

@@ -13,7 +13,7 @@ programa zempa1()
     return {
         .nombre = "zempa1",
         .revision = 28,
-        .titulo_ventana = "Estrategias de exploración y búsqueda",
+        .titulo_ventana = titulo_ventana_de("zempa1"),
         .titulo = "ESTRATEGIAS DE EXPLORACIÓN Y BÚSQUEDA",
         .fichero_ayuda = "estim1.hlp",
         .catalogo = {

@@ -13,7 +13,7 @@ programa zempa2()
     return {
         .nombre = "zempa2",
         .revision = 21,
-        .titulo_ventana = "Reconocimiento de objetos",
+        .titulo_ventana = titulo_ventana_de("zempa2"),
         .titulo = "RECONOCIMIENTO DE OBJETOS",
         .fichero_ayuda = "estim2.hlp",
         .catalogo = {

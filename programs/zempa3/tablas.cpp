@@ -12,7 +12,7 @@ programa zempa3()
     return {
         .nombre = "zempa3",
         .revision = 29,
-        .titulo_ventana = "Manipulaciones espaciales",
+        .titulo_ventana = titulo_ventana_de("zempa3"),
         .titulo = "MANIPULACIONES ESPACIALES",
         .fichero_ayuda = "estim3.hlp",
         .catalogo = {

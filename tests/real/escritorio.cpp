@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 namespace zempa {
 namespace {
@@ -20,8 +21,7 @@ TEST(escritorio, solo_corre_un_programa_de_la_suite_desde_cualquier_carpeta_y_un
                           std::filesystem::copy_options::recursive);
     const QStringList de_fabrica = otra.entryList(QDir::Files | QDir::Hidden);
     u.arranca();
-    // The same program and another from another folder; and one of another user, whose own folders hold no
-    // lock, sees the window.
+    // The same program and another from another folder, also with a runtime folder of its own.
     QTemporaryDir de_otro_usuario;
     for (const auto& [tablas, ajeno] : {std::pair{zempa0(), false}, {zempa2(), false}, {juegos(), true}}) {
         SCOPED_TRACE(tablas.nombre.toStdString());
@@ -39,6 +39,116 @@ TEST(escritorio, solo_corre_un_programa_de_la_suite_desde_cualquier_carpeta_y_un
     u.espera_fin();
     u.arranca();
     EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio,
+     de_dos_programas_lanzados_a_la_vez_corre_uno_y_nadie_arranca_mientras_esta_en_su_portada_o_su_aviso)
+{
+    // At this size the screen advice follows the splash.
+    usuario u(zempa0(), {1024, 768});
+    const QDir otra(u.pantalla.casa.filePath("otra"));
+    std::filesystem::copy(u.carpeta.filesystemPath(), otra.filesystemPath(),
+                          std::filesystem::copy_options::recursive);
+    // As from a shell, where the runtime folder of a launcher is missing.
+    QProcessEnvironment de_un_terminal = u.pantalla.entorno;
+    de_un_terminal.remove("XDG_RUNTIME_DIR");
+    // And another user, with a program folder and a home of their own, where the system lets the test be one.
+    QTemporaryDir ajena;
+    std::filesystem::copy(u.carpeta.filesystemPath(), ajena.filePath("suite").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    QProcess::execute("chmod", {"-R", "a+rwX", ajena.path()});
+    QProcessEnvironment del_otro = de_un_terminal;
+    del_otro.insert("HOME", ajena.path());
+    const auto rechaza = [&](const programa& tablas, bool de_otro_usuario) {
+        SCOPED_TRACE(tablas.nombre.toStdString());
+        const QString orden = (de_otro_usuario ? ajena.filePath("suite") : otra.path()) + "/" + tablas.nombre;
+        std::optional<proceso> otro;
+        if (de_otro_usuario && geteuid() == 0)
+            otro.emplace("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", orden},
+                         del_otro);
+        else
+            otro.emplace(orden, QStringList(), de_otro_usuario ? del_otro : de_un_terminal);
+        espera_a("the refusal", [&] { return u.pantalla.hay_ventana(tablas.titulo); });
+        u.pantalla.pide_cierre(tablas.titulo);
+        EXPECT_TRUE(otro->waitForFinished());
+        EXPECT_EQ(otro->exitCode(), 0);
+    };
+
+    const programa segundo = zempa2();
+    u.lanza();
+    proceso a_la_vez(otra.filePath(segundo.nombre), {}, de_un_terminal);
+    // The splash of one and the refusal of the other, in either order.
+    QString rechazo;
+    espera_a("a splash and a refusal", [&] {
+        for (const QString& titulo : {u.datos.titulo, segundo.titulo})
+            if (u.pantalla.hay_ventana(titulo))
+                rechazo = titulo;
+        return !rechazo.isEmpty() && u.pantalla.hay_ventana("ZEMPA");
+    });
+    u.pantalla.pide_cierre(rechazo);
+    const bool cede_el_primero = rechazo == u.datos.titulo;
+    QProcess& rechazado = cede_el_primero ? static_cast<QProcess&>(*u.en_marcha) : a_la_vez;
+    QProcess& admitido = cede_el_primero ? static_cast<QProcess&>(a_la_vez) : *u.en_marcha;
+    ASSERT_TRUE(rechazado.waitForFinished());
+    EXPECT_EQ(rechazado.exitCode(), 0);
+
+    rechaza(juegos(), true);
+    espera_a("the screen advice",
+             [&] { return u.pantalla.hay_ventana(cede_el_primero ? segundo.titulo : u.datos.titulo); });
+    rechaza(zempa3(), false);
+    EXPECT_EQ(admitido.state(), QProcess::Running);
+}
+
+TEST(escritorio, una_ventana_de_otra_aplicacion_con_el_titulo_de_un_programa_de_la_suite_no_lo_impide)
+{
+    usuario u(zempa1(), vga);
+    // A file manager open on two folders so named, one of them minimised.
+    u.pantalla.muestra_ventana_ajena("Gestor-ficheros", juegos().titulo_ventana);
+    u.pantalla.muestra_ventana_ajena("Gestor-ficheros", zempa0().titulo_ventana);
+    u.pantalla.minimiza(zempa0().titulo_ventana);
+    u.arranca();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, sin_un_modulo_de_sonido_sano_sigue_mudo_y_dice_por_que)
+{
+    usuario u(zempa0(), vga);
+    const QString modulo = u.carpeta.filePath("modulos/zempa_sonido.so");
+    const QByteArray sano = lee_fichero(modulo);
+    const std::vector<std::pair<const char*, std::optional<QByteArray>>> casos{
+        {"cut in half", sano.left(sano.size() / 2)},
+        {"without its last byte", sano.chopped(1)},
+        {"empty", QByteArray()},
+        {"not a library", "#!/bin/sh\n"},
+        {"missing", std::nullopt}};
+    for (const auto& [defecto, contenido] : casos) {
+        SCOPED_TRACE(defecto);
+        QFile::remove(modulo);
+        if (contenido)
+            escribe_fichero(modulo, *contenido);
+        // Its one notice is the installation's.
+        u.arranca(1);
+        EXPECT_EQ(u.termina(), 0);
+        EXPECT_THAT(u.en_marcha->readAllStandardError().toStdString(),
+                    testing::HasSubstr("zempa_sonido.so cannot be used"));
+    }
+}
+
+TEST(escritorio, arranca_y_acaba_en_un_escritorio_sin_servidor_x)
+{
+    const QTemporaryDir casa;
+    const QString carpeta = casa.filePath("suite");
+    std::filesystem::copy(ZEMPA_SUITE, carpeta.toStdString(), std::filesystem::copy_options::recursive);
+    QProcessEnvironment entorno;
+    entorno.insert("HOME", casa.path());
+    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    proceso programa(carpeta + "/zempa0", {}, entorno);
+    // Past its checks, and waiting at its splash or the advice after it.
+    EXPECT_FALSE(programa.waitForFinished(1500));
+    programa.envia(SIGTERM);
+    ASSERT_TRUE(programa.waitForFinished());
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), 0);
 }
 
 TEST(escritorio, una_señal_de_fin_o_una_orden_de_cierre_guardan_los_resultados_y_limpian)

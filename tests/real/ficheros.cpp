@@ -120,8 +120,11 @@ TEST(ficheros, todo_lo_que_deja_en_sus_carpetas_es_solo_de_su_dueño_sea_cual_se
     const QStringList en_marcha = nuevos();
     for (const char* nombre : {"zempa.lock", "lurdo.dat", "zempa.tmp"})
         EXPECT_TRUE(en_marcha.contains(u.carpeta.filePath(nombre))) << nombre;
-    EXPECT_TRUE(en_marcha.contains(u.pantalla.casa.filePath("zempa.lock")));
-    del_dueño(en_marcha);
+    // The user's lock, which every program started on this desktop takes.
+    const QString del_usuario =
+        QString("/tmp/zempa-%1-xcb-%2/zempa.lock").arg(geteuid()).arg(u.pantalla.entorno.value("DISPLAY"));
+    EXPECT_TRUE(QFileInfo(del_usuario).isFile());
+    del_dueño(en_marcha + QStringList{del_usuario});
 
     u.sale();
     u.sale();

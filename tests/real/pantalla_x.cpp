@@ -147,6 +147,27 @@ QRect pantalla_x::espera_ventana(const QString& titulo)
     return {atributos.x, atributos.y, atributos.width, atributos.height};
 }
 
+bool pantalla_x::hay_ventana(const QString& titulo) const
+{
+    return !x->llamadas(titulo).empty();
+}
+
+void pantalla_x::muestra_ventana_ajena(const QString& clase, const QString& titulo)
+{
+    const Window ventana = XCreateSimpleWindow(*x, x->raiz(), 0, 0, 300, 200, 0, 0, 0);
+    QByteArray nombre = clase.toLatin1();
+    XClassHint clases{nombre.data(), nombre.data()};
+    XSetClassHint(*x, ventana, &clases);
+    const QByteArray en_utf8 = titulo.toUtf8();
+    XChangeProperty(*x, ventana, XInternAtom(*x, "_NET_WM_NAME", False),
+                    XInternAtom(*x, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(en_utf8.constData()),
+                    static_cast<int>(en_utf8.size()));
+    XMapWindow(*x, ventana);
+    XSync(*x, False);
+    espera_a("the window manager to take the window " + titulo, [&] { return hay_ventana(titulo); });
+}
+
 void pantalla_x::pide_cierre(const QString& titulo)
 {
     pide(x->llamadas(titulo), "_NET_CLOSE_WINDOW", 0);

@@ -44,6 +44,11 @@ public:
 
     /// Waits until a window with that title has the focus; returns its inner area.
     QRect espera_ventana(const QString& titulo);
+    /// True when the window manager has a window with that title, whether it has the focus or not.
+    bool hay_ventana(const QString& titulo) const;
+
+    /// Shows a window of another application, of that class and with that title, as the test's own.
+    void muestra_ventana_ajena(const QString& clase, const QString& titulo);
 
     /// As the task bar would, for the window with that title.
     void pide_cierre(const QString& titulo);

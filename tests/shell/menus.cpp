@@ -5,6 +5,9 @@
 #include "shell/tecnico.h"
 #include "tests/shell/despacho.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace zempa {
 namespace {
 
@@ -111,15 +114,19 @@ TEST(arranque, sound_and_screen_give_advice_but_never_stop_the_program)
 {
     struct caso {
         bool sonido;
+        QString averia;
         int ancho;
         int bits;
         bool afirma;
         QString avisos; ///< Their first six letters.
     };
     ejecucion e(juegos());
-    for (const caso& c : {caso{true, 800, 32, true, ""}, caso{true, 800, 8, false, "La cal"},
-                          caso{false, 1024, 24, true, "No hayLa cal"}}) {
+    const QString averia = "La instalación está incompleta: falta el módulo de sonido «x».";
+    for (const caso& c :
+         {caso{true, "", 800, 32, true, ""}, caso{true, "", 800, 8, false, "La cal"},
+          caso{false, "", 1024, 24, true, "No hayLa cal"}, caso{false, averia, 800, 32, true, "La ins"}}) {
         e.audio.conectado = c.sonido;
+        e.audio.averia = c.averia;
         e.mesa.pixeles.setWidth(c.ancho);
         e.mesa.bits = c.bits;
         e.mesa.afirma = c.afirma;
@@ -136,17 +143,20 @@ TEST(arranque, sound_and_screen_give_advice_but_never_stop_the_program)
 
 TEST(arranque, a_second_program_anywhere_on_the_desktop_ends_at_once_and_touches_nothing)
 {
-    enum class otro { en_la_carpeta, en_otra_carpeta, de_otro_usuario };
-    for (const otro donde : {otro::en_la_carpeta, otro::en_otra_carpeta, otro::de_otro_usuario}) {
+    enum class otro { en_la_carpeta, del_mismo_usuario, con_la_marca_del_escritorio, con_su_ventana };
+    for (const otro donde : {otro::en_la_carpeta, otro::del_mismo_usuario, otro::con_la_marca_del_escritorio,
+                             otro::con_su_ventana}) {
         SCOPED_TRACE(static_cast<int>(donde));
         ejecucion e(zempa0());
         ejecucion segunda(juegos());
         if (donde == otro::en_la_carpeta)
             segunda.sistema.rutas = e.sistema.rutas;
-        else if (donde == otro::en_otra_carpeta)
+        else if (donde == otro::del_mismo_usuario)
             segunda.sistema.rutas.sesion_usuario = e.sistema.rutas.sesion_usuario;
+        else if (donde == otro::con_la_marca_del_escritorio)
+            segunda.mesa.marca_tomada = true;
         else
-            segunda.mesa.ventanas_ajenas << e.datos.titulo_ventana;
+            segunda.mesa.ventanas_ajenas.push_back({e.datos.nombre, e.datos.titulo_ventana});
         e.corre([&] {
             e.boton("FIJACIÓN");
             e.configura({"NUEVO"});
@@ -159,6 +169,24 @@ TEST(arranque, a_second_program_anywhere_on_the_desktop_ends_at_once_and_touches
             EXPECT_THAT(ficheros_de(segunda.carpeta), IsEmpty());
         });
         EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+    }
+}
+
+TEST(arranque, the_main_window_of_each_program_of_the_suite_stops_a_start_and_its_title_alone_does_not)
+{
+    const std::vector<programa> suite{zempa0(), zempa1(), zempa2(), zempa3(), juegos()};
+    for (size_t i = 0; i < suite.size(); ++i) {
+        const programa& abierto = suite[i];
+        SCOPED_TRACE(abierto.nombre.toStdString());
+        for (const bool suyo : {true, false}) {
+            ejecucion e(suite[(i + 1) % suite.size()]);
+            e.mesa.ventanas_ajenas.push_back(
+                {suyo ? abierto.nombre : "gestor-de-ficheros", abierto.titulo_ventana});
+            bool en_menu = false;
+            e.corre([&] { en_menu = true; });
+            EXPECT_NE(en_menu, suyo);
+            EXPECT_EQ(e.mensajes().size(), suyo ? 1 : 0);
+        }
     }
 }
 
@@ -188,6 +216,30 @@ TEST(arranque, where_no_lock_can_be_had_the_run_moves_to_the_users_own_folder)
     });
     EXPECT_THAT(e.mensajes(), IsEmpty());
     EXPECT_THAT(ficheros_de(propia), IsEmpty());
+}
+
+TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_place_is_not_followed)
+{
+    using std::filesystem::perms;
+    const auto modo = [](const QString& ruta) {
+        return std::filesystem::status(ruta.toStdString()).permissions();
+    };
+    ejecucion e(juegos());
+    const QString cerrojo = e.carpeta_sesion.filePath("zempa.lock");
+    const mode_t anterior = umask(0);
+    e.corre([&] { EXPECT_EQ(modo(cerrojo), perms::owner_read | perms::owner_write); });
+    umask(anterior);
+
+    const QString ajeno = e.carpeta.filePath("de_otro.txt");
+    escribe_fichero(ajeno, "sin tocar");
+    std::filesystem::permissions(ajeno.toStdString(), perms::owner_read | perms::others_read);
+    QFile::remove(cerrojo);
+    QFile::link(ajeno, cerrojo);
+    bool en_menu = false;
+    e.corre([&] { en_menu = true; });
+    EXPECT_TRUE(en_menu);
+    EXPECT_EQ(lee_fichero(ajeno), "sin tocar");
+    EXPECT_EQ(modo(ajeno), perms::owner_read | perms::others_read);
 }
 
 TEST(menu, every_entry_of_every_program_leads_to_its_activity_and_back)

@@ -53,10 +53,12 @@ public:
 class altavoz_mudo : public altavoz {
 public:
     bool hay_salida() override { return conectado; }
+    QString averia_de_instalacion() override { return averia; }
     void toca(const pista& sonido) override { tocados << (actual = sonido.nombre); }
     void calla() override { actual.clear(); }
 
     bool conectado = true;
+    QString averia;
     QStringList tocados;
     QString actual; ///< The last sound, until it is cut off.
 };
@@ -91,10 +93,11 @@ public:
     void pita() override { ++pitidos; }
     void pon_icono(const QImage& /*icono*/) override {}
     bool terminando() const override { return false; }
-    bool hay_ventana(const QStringList& titulos) const override
+    bool corre_otro_de_la_suite(const std::vector<ventana_principal>& principales) override
     {
-        return std::ranges::any_of(titulos,
-                                   [&](const QString& titulo) { return ventanas_ajenas.contains(titulo); });
+        return marca_tomada || std::ranges::any_of(ventanas_ajenas, [&](const ventana_principal& vista) {
+                   return std::ranges::find(principales, vista) != principales.end();
+               });
     }
 
     QSize pixeles{800, 600};
@@ -103,9 +106,10 @@ public:
     std::function<void(ventana&)> al_mostrar;
     /// Looks at what is on view while a message shows, and may change `afirma` for it.
     std::function<void(const mensaje&)> al_avisar;
-    bool afirma = false;            ///< The answer to every question.
-    std::optional<QString> fichero; ///< The answer to every file dialog.
-    QStringList ventanas_ajenas;    ///< The titles of other programs' windows.
+    bool afirma = false;                            ///< The answer to every question.
+    std::optional<QString> fichero;                 ///< The answer to every file dialog.
+    std::vector<ventana_principal> ventanas_ajenas; ///< Other programs' windows.
+    bool marca_tomada = false;                      ///< Another program holds the suite's mark.
 
     ventana* superior = nullptr;
     QStringList mensajes;
