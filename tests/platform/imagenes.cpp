@@ -26,9 +26,9 @@ QByteArray con_miniatura(const QByteArray& jpeg, const QByteArray& miniatura)
     };
     const auto larga = [&](int valor) { return palabra(valor & 0xFFFF) + palabra(valor >> 16); };
     // Little-endian TIFF: an empty first directory, then one that points at the thumbnail.
-    const QByteArray tiff = "II*\0" + larga(8) + palabra(0) + larga(14) + palabra(2) + palabra(0x201) +
-                            palabra(4) + larga(1) + larga(44) + palabra(0x202) + palabra(4) + larga(1) +
-                            larga(static_cast<int>(miniatura.size())) + larga(0) + miniatura;
+    const QByteArray tiff = QByteArray("II*\0", 4) + larga(8) + palabra(0) + larga(14) + palabra(2) +
+                            palabra(0x201) + palabra(4) + larga(1) + larga(44) + palabra(0x202) + palabra(4) +
+                            larga(1) + larga(static_cast<int>(miniatura.size())) + larga(0) + miniatura;
     const QByteArray bloque = QByteArray("Exif\0\0", 6) + tiff;
     const int largo = static_cast<int>(bloque.size()) + 2;
     return jpeg.left(2) + "\xFF\xE1" + static_cast<char>(largo >> 8) + static_cast<char>(largo & 0xFF) +
