@@ -1,5 +1,7 @@
 #include "tests/real/pantalla_x.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstring>
@@ -103,6 +105,17 @@ struct pantalla_x::conexion {
     Damage vigia = 0;
 };
 
+namespace {
+
+/// In memory: on a disk the server would fault on a page at its first write after each flush of the file.
+QString plantilla_en_memoria()
+{
+    const QString memoria = "/dev/shm";
+    return (QFileInfo(memoria).isWritable() ? memoria : QDir::tempPath()) + "/zempa-XXXXXX";
+}
+
+} // namespace
+
 /// The screen's pixels, which the server keeps in a shared file, and a copy of some of them.
 class pantalla_x::memoria_de_pantalla {
 public:
@@ -159,7 +172,7 @@ private:
     std::vector<quint32> copia;
 };
 
-pantalla_x::pantalla_x(QSize medida) : medida(medida)
+pantalla_x::pantalla_x(QSize medida) : medida(medida), carpeta_pantalla(plantilla_en_memoria())
 {
     entorno.insert("PATH", qEnvironmentVariable("PATH"));
     entorno.insert("LANG", "C.UTF-8");

@@ -84,7 +84,7 @@ private:
     std::optional<proceso> servidor_x;
     std::optional<proceso> gestor;
     std::unique_ptr<conexion> x;
-    QTemporaryDir carpeta_pantalla;
+    QTemporaryDir carpeta_pantalla; ///< Where the server keeps the screen.
     std::unique_ptr<memoria_de_pantalla> memoria;
     QPoint puntero;
     cronometro::time_point ultima_tecla;
