@@ -334,6 +334,7 @@ void pantalla_x::vigila()
         x->vigia = XDamageCreate(*x, x->raiz(), XDamageReportRawRectangles);
     XSync(*x, True);
     memoria->anota();
+    copia_vieja = false;
 }
 
 std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::milliseconds plazo)
@@ -344,6 +345,9 @@ std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::
     std::optional<cronometro::time_point> cambio;
     pollfd espera{XConnectionNumber(*x), POLLIN, 0};
     while (!XPending(*x)) {
+        // Only when nothing is reported yet, so that a backlog of reports is read at once.
+        if (std::exchange(copia_vieja, false))
+            memoria->anota();
         const auto ahora = cronometro::now();
         if (ahora - inicio >= std::min<std::chrono::nanoseconds>(plazo, vigilancia_fina)) {
             const auto resto = std::chrono::ceil<std::chrono::milliseconds>(plazo - (ahora - inicio));
@@ -361,7 +365,7 @@ std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::
         visto.zona |= QRect(aviso.area.x, aviso.area.y, aviso.area.width, aviso.area.height);
         sigue = evento.type >= LASTEvent && aviso.more;
     }
-    memoria->anota();
+    copia_vieja = true;
     return visto;
 }
 

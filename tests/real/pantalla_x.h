@@ -86,6 +86,7 @@ private:
     std::unique_ptr<conexion> x;
     QTemporaryDir carpeta_pantalla; ///< Where the server keeps the screen.
     std::unique_ptr<memoria_de_pantalla> memoria;
+    bool copia_vieja = false; ///< The copy of the screen's memory is older than the last drawing reported.
     QPoint puntero;
     cronometro::time_point ultima_tecla;
 };
