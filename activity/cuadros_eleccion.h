@@ -5,6 +5,7 @@
 #include "platform/ventana.h"
 
 #include <deque>
+#include <list>
 
 namespace zempa {
 
@@ -25,6 +26,9 @@ public:
     lamina& operator[](int i) { return laminas.at(i); }
     void muestra_imagenes();
 
+    /// Prepares pictures that the next trial may show, while the child looks at this one.
+    void anticipa(std::vector<fuente_lamina> fuentes);
+
     /// Turns picture `i` into picture 0.
     void copia_modelo(int i);
 
@@ -39,7 +43,11 @@ public:
     void oculta_zoom();
 
 private:
-    QImage carga(const fuente_lamina& fuente, QSizeF medida) const;
+    QSize pixeles_de(const control& c) const { return dueña.en_pixeles({{}, c.rect.size()}).size(); }
+    /// Ahead of its showing, a picture that cannot be read waits for its showing to say so.
+    QImage carga(const fuente_lamina& fuente, QSize pixeles, bool de_antemano = false) const;
+    /// As `carga`, from the pictures kept for the trials that follow.
+    QImage carga_guardada(const fuente_lamina& fuente, QSize pixeles, bool de_antemano = false);
     void muestra_zoom(bool visible);
 
     ventana& dueña;
@@ -47,6 +55,16 @@ private:
     std::vector<lamina> laminas;
     /// They hold their pictures at the size shown: nine originals would take over 20 MB.
     std::deque<control_imagen> diana;
+    /// Pictures as shown, the latest first: preparing one costs far more than showing it, and the same
+    /// ones come back trial after trial.
+    struct preparada {
+        fuente_lamina fuente;
+        QSize pixeles;
+        QImage imagen;
+    };
+    std::list<preparada> preparadas;
+    std::vector<fuente_lamina> por_anticipar;
+    temporizador anticipo;
     control_imagen zoom{dueña};
     control_rotulo poder_ampliacion{dueña};
 };

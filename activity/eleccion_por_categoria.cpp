@@ -57,6 +57,10 @@ void eleccion_por_categoria::coloca_estimulos()
         ++i;
     }
     diana.muestra_imagenes();
+    std::vector<fuente_lamina> proximas;
+    for (int categoria = 1; categoria <= categorias; ++categoria)
+        proximas.push_back(proximo_ejemplar(categoria).fuente);
+    diana.anticipa(std::move(proximas));
 }
 
 void eleccion_por_categoria::al_elegir(int i)

@@ -16,6 +16,8 @@ protected:
     virtual lamina ejemplar(int categoria) const = 0;
     /// Moves on to other pictures of the same categories.
     virtual void cambia_imagen() = 0;
+    /// What `ejemplar` will give after `cambia_imagen`.
+    virtual lamina proximo_ejemplar(int categoria) const = 0;
     virtual void siguiente_categoria();
 
     void al_aplicar() override;

@@ -10,7 +10,7 @@ namespace zempa {
 constexpr QSize alta_definicion{1920, 1080};
 constexpr double demora_aplicar = 1500;
 
-/// The medians of the bare window, which is measured first.
+/// The medians of the bare window, measured again before each group of every round.
 inline struct cifras_suelo {
     double arranque = 0;
     double clic = 0;

@@ -2,6 +2,7 @@
 
 #include "bench/consulta.h"
 
+#include <QStringList>
 #include <future>
 #include <iostream>
 
@@ -86,24 +87,42 @@ void mide_menus()
         QRect titulo({}, QSizeF(0.94 * menu.width(), 0.36 * menu.height()).toSize());
         titulo.moveCenter(menu.center());
         const QPoint volver = u.centro_de(casilla::fila::inferior, 0);
+        std::vector<std::pair<int, QPoint>> actividades;
+        for (const casilla& boton : u.datos.menu)
+            if (boton.destino > 0)
+                actividades.emplace_back(boton.destino,
+                                         u.centro_de(boton.renglon, boton.columna, u.datos.filas_menu));
+
+        // Whatever the first change pays for, each start with another button.
+        muestras primeros;
+        for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+            if (vuelta > 0) {
+                u.en_marcha.reset();
+                u.arranca();
+            }
+            reposa(u.pantalla, 1s);
+            primeros.push_back(
+                cambia_menu(u.pantalla, actividades.at(vuelta % actividades.size()).second, titulo)
+                    .primer_pixel);
+        }
+        cambia_menu(u.pantalla, volver, titulo);
+
         muestras entradas;
         muestras vueltas_al_menu;
         muestras periodos;
         std::map<int, muestras> por_actividad;
         reposa(u.pantalla);
         for (int vuelta = 0; vuelta < vueltas; ++vuelta)
-            for (const casilla& boton : u.datos.menu) {
-                if (boton.destino <= 0)
-                    continue;
-                const QPoint lugar = u.centro_de(boton.renglon, boton.columna, u.datos.filas_menu);
+            for (const auto& [destino, lugar] : actividades) {
                 const auto entrada = cambia_menu(u.pantalla, lugar, titulo);
                 const auto salida = cambia_menu(u.pantalla, volver, titulo);
                 entradas.push_back(entrada.primer_pixel);
-                por_actividad[boton.destino].push_back(entrada.primer_pixel);
+                por_actividad[destino].push_back(entrada.primer_pixel);
                 vueltas_al_menu.push_back(salida.primer_pixel);
                 periodos.insert(periodos.end(), {entrada.periodo_titulo, salida.periodo_titulo});
             }
         const QString nombre = u.datos.nombre;
+        informa(nombre + ", click to pixel, first after start-up", primeros, de_clic(2 * suelo.clic));
         informa(nombre + ", click to pixel, activity button", entradas, de_clic(2 * suelo.clic));
         const auto lenta = std::ranges::max_element(
             por_actividad, {}, [](const auto& par) { return percentil(par.second, 50); });
@@ -349,7 +368,12 @@ void mide_juegos()
 int main(int argc, char** argv)
 try {
     using namespace zempa;
-    const QStringList pedidos(argv + 1, argv + argc);
+    QStringList pedidos(argv + 1, argv + argc);
+    int rondas = 1;
+    if (const qsizetype opcion = pedidos.indexOf("--rondas"); opcion >= 0) {
+        rondas = std::max(1, pedidos.value(opcion + 1).toInt());
+        pedidos.remove(opcion, std::min<qsizetype>(2, pedidos.size() - opcion));
+    }
     const std::pair<const char*, void (*)()> grupos[] = {{"arranque", mide_arranque},
                                                          {"menus", mide_menus},
                                                          {"empezar", mide_empezar},
@@ -360,11 +384,16 @@ try {
                                                          {"zempa2", mide_zempa2},
                                                          {"zempa3", mide_zempa3},
                                                          {"juegos", mide_juegos}};
-    imprime_cabecera();
-    mide_suelo();
-    for (const auto& [nombre, mide] : grupos)
-        if (pedidos.isEmpty() || pedidos.contains(nombre))
-            mide();
+    for (int ronda = 1; ronda <= rondas; ++ronda) {
+        imprime_cabecera(QString("Round %1 of %2").arg(ronda).arg(rondas));
+        for (const auto& [nombre, mide] : grupos)
+            if (pedidos.isEmpty() || pedidos.contains(nombre)) {
+                mide_suelo();
+                mide();
+            }
+    }
+    if (rondas > 1)
+        informa_rondas(rondas);
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -21,6 +21,29 @@ QString cifra(std::optional<double> valor)
     return valor ? QString::number(*valor, 'f', 1) : QString();
 }
 
+struct fila_informe {
+    QString que;
+    vara medida;
+    muestras valores; ///< Of every round.
+    muestras razones; ///< One for each round.
+};
+
+/// In the order of their first report.
+std::vector<fila_informe>& filas()
+{
+    static std::vector<fila_informe> todas;
+    return todas;
+}
+
+void imprime_fila(const QString& que, const muestras& valores, const vara& medida,
+                  std::optional<double> razon)
+{
+    const double peor = percentil(valores, 95);
+    imprime(que,
+            {QString::number(valores.size()), cifra(percentil(valores, 50)), cifra(peor), medida.unidad,
+             cifra(razon), cifra(medida.limite), medida.limite && peor > *medida.limite ? "MISSED" : ""});
+}
+
 } // namespace
 
 double percentil(muestras valores, int tanto_por_ciento)
@@ -29,18 +52,32 @@ double percentil(muestras valores, int tanto_por_ciento)
     return valores.at((valores.size() * tanto_por_ciento + 99) / 100 - 1);
 }
 
-void imprime_cabecera()
+void imprime_cabecera(const QString& titulo)
 {
-    imprime({}, {"n", "median", "95th", "unit", "x floor", "target"});
+    imprime(titulo, {"n", "median", "95th", "unit", "x floor", "target"});
 }
 
 void informa(const QString& que, const muestras& valores, const vara& medida)
 {
-    const double mediana = percentil(valores, 50);
-    const double peor = percentil(valores, 95);
-    imprime(que, {QString::number(valores.size()), cifra(mediana), cifra(peor), medida.unidad,
-                  medida.suelo ? cifra(mediana / *medida.suelo) : QString(), cifra(medida.limite),
-                  medida.limite && peor > *medida.limite ? "MISSED" : ""});
+    std::optional<double> razon;
+    if (medida.suelo)
+        razon = percentil(valores, 50) / *medida.suelo;
+    imprime_fila(que, valores, medida, razon);
+
+    auto fila = std::ranges::find(filas(), que, &fila_informe::que);
+    if (fila == filas().end())
+        fila = filas().insert(fila, {que, medida, {}, {}});
+    fila->valores.insert(fila->valores.end(), valores.begin(), valores.end());
+    if (razon)
+        fila->razones.push_back(*razon);
+}
+
+void informa_rondas(int rondas)
+{
+    imprime_cabecera(QString("All %1 rounds; x floor is the median of the rounds' ratios").arg(rondas));
+    for (const fila_informe& fila : filas())
+        imprime_fila(fila.que, fila.valores, fila.medida,
+                     fila.razones.empty() ? std::nullopt : std::optional(percentil(fila.razones, 50)));
 }
 
 } // namespace zempa

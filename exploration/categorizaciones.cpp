@@ -64,13 +64,25 @@ lamina categorizaciones::modelo(int categoria) const
 
 lamina categorizaciones::ejemplar(int categoria) const
 {
-    return con_fotos ? lamina::foto(tabla_fotos.at(fila_fotos - 1).at(categoria - 1))
-                     : lamina::dibujo(tabla_dibujos.at(fila_dibujos - 1).at(categoria - 1));
+    return de_fila(con_fotos ? fila_fotos : fila_dibujos, categoria);
 }
 
 void categorizaciones::cambia_imagen()
 {
     avanza(con_fotos ? fila_fotos : fila_dibujos, ultima_fila);
+}
+
+lamina categorizaciones::proximo_ejemplar(int categoria) const
+{
+    int proxima = con_fotos ? fila_fotos : fila_dibujos;
+    avanza(proxima, ultima_fila);
+    return de_fila(proxima, categoria);
+}
+
+lamina categorizaciones::de_fila(int numero, int categoria) const
+{
+    return con_fotos ? lamina::foto(tabla_fotos.at(numero - 1).at(categoria - 1))
+                     : lamina::dibujo(tabla_dibujos.at(numero - 1).at(categoria - 1));
 }
 
 void categorizaciones::al_aplicar()

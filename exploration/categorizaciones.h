@@ -14,6 +14,8 @@ private:
     lamina modelo(int categoria) const override;
     lamina ejemplar(int categoria) const override;
     void cambia_imagen() override;
+    lamina proximo_ejemplar(int categoria) const override;
+    lamina de_fila(int numero, int categoria) const;
     void al_aplicar() override;
 
     bool con_fotos = fila["detalle"] == 2;

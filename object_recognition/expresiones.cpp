@@ -42,10 +42,22 @@ lamina expresiones::modelo(int categoria) const
 
 lamina expresiones::ejemplar(int categoria) const
 {
-    lamina retrato = lamina::foto(QString("s%1%2").arg(personas.at(persona_actual - 1)).arg(categoria));
+    return retrato(persona_actual, categoria);
+}
+
+lamina expresiones::proximo_ejemplar(int categoria) const
+{
+    int proxima = persona_actual;
+    avanza(proxima, personas.size());
+    return retrato(proxima, categoria);
+}
+
+lamina expresiones::retrato(int persona, int categoria) const
+{
+    lamina foto = lamina::foto(QString("s%1%2").arg(personas.at(persona - 1)).arg(categoria));
     if (!en_color)
-        retrato.fuente.colores = paleta_rampa(color_blanco);
-    return retrato;
+        foto.fuente.colores = paleta_rampa(color_blanco);
+    return foto;
 }
 
 void expresiones::cambia_imagen()

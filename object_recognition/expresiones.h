@@ -17,6 +17,8 @@ private:
     lamina modelo(int categoria) const override;
     lamina ejemplar(int categoria) const override;
     void cambia_imagen() override;
+    lamina proximo_ejemplar(int categoria) const override;
+    lamina retrato(int persona, int categoria) const;
     void siguiente_categoria() override;
     void al_alternar_barra() override { coloca_estimulos(); }
 

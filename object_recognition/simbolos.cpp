@@ -72,6 +72,13 @@ void simbolos::coloca_estimulos()
     diana[0] = diana[imagen_objetivo];
     diana.muestra_imagenes();
     imagen_acertada = false;
+
+    // Every solid that the set can bring.
+    std::vector<fuente_lamina> posibles;
+    for (int conjunto = categorias; conjunto >= std::max(primer_conjunto, categorias - 1); --conjunto)
+        for (const QChar letra : QString("abcd"))
+            posibles.push_back(imagen_de({conjunto, letra}).fuente);
+    diana.anticipa(std::move(posibles));
 }
 
 std::vector<simbolos::solido> simbolos::sortea_opciones()

@@ -138,11 +138,30 @@ void escena::confirma()
         soporte->pon_puntero(puntero);
 }
 
+namespace {
+
+constexpr QPainter::RenderHints suavizado = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+
+} // namespace
+
+void escena::prepara(control& c)
+{
+    confirma();
+    const QRect lugar = en_pixeles(c.rect);
+    QImage lienzo(lugar.size(), QImage::Format_ARGB32_Premultiplied);
+    if (lienzo.isNull())
+        return;
+    QPainter pintor(&lienzo);
+    pintor.setRenderHints(suavizado);
+    pintor.translate(-lugar.topLeft());
+    c.pinta(pintor, lugar);
+}
+
 void escena::pinta(QPainter& pintor, const QRegion& zona)
 {
     for (const QRect& trozo : zona)
         pintor.fillRect(trozo, QColor(fondo_mostrado));
-    pintor.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    pintor.setRenderHints(suavizado);
     for (control* c : pila) {
         if (c->mostrado.isEmpty() || !zona.intersects(c->mostrado))
             continue;

@@ -100,6 +100,8 @@ public:
     void pinta_ya();
     /// For a control that changes only a part of itself.
     void invalida(const QRect& pixeles);
+    /// Paints a hidden control off the screen, so that what it keeps for painting is made before it shows.
+    void prepara(control& c);
 
     // The side that the surface drives.
     void enlaza(superficie* nueva);

@@ -129,15 +129,13 @@ bool descomprime(jpeg_decompress_struct& jpeg, errores_jpeg& errores, const QByt
         jpeg_read_scanlines(&jpeg, &fila, 1);
     }
     jpeg_finish_decompress(&jpeg);
-    return true;
+    // A file cut short is only warned about, and its missing rows come out grey.
+    return jpeg.err->num_warnings == 0;
 }
 
 /// With libjpeg's defaults, as Qt's own reader decodes; without it, no image plugin need be loaded.
 QImage decodifica_jpeg(const QByteArray& datos, QSize minima)
 {
-    // The decoder would fill the rest of a cut JPEG with grey.
-    if (!datos.contains("\xFF\xD9"))
-        return {};
     jpeg_decompress_struct jpeg{};
     errores_jpeg errores{};
     jpeg.err = jpeg_std_error(&errores.propios);

@@ -81,6 +81,11 @@ QImage recursos::imagen(const QString& nombre, tipo_recurso tipo, QSize minima)
     return con_nombre(lee_imagen(extrae_recurso(nombre, tipo), minima), nombre);
 }
 
+QImage recursos::imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const
+{
+    return con_nombre(lee_imagen(ruta_interna(nombre_de(tipo), nombre)), nombre);
+}
+
 QImage recursos::mapa_de_bits(const QString& nombre) const
 {
     return con_nombre(lee_imagen(ruta_interna("BITMAP", nombre)), nombre);

@@ -26,6 +26,8 @@ public:
     QString extrae_recurso(const QString& nombre, tipo_recurso tipo);
     /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is. See `decodifica_imagen`.
     QImage imagen(const QString& nombre, tipo_recurso tipo, QSize minima = {});
+    /// The same picture with no temporary file and no message, for one prepared ahead of its showing.
+    QImage imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const;
 
     // Button pictures and icons need no file.
     QImage mapa_de_bits(const QString& nombre) const;

@@ -38,6 +38,12 @@ void botonera::muestra(bool visible)
         boton.visible = visible;
 }
 
+void botonera::prepara()
+{
+    for (control_boton& boton : botones)
+        dueña.prepara(boton);
+}
+
 void botonera::enfoca(size_t nuevo)
 {
     botones[foco].enfocado = false;

@@ -15,6 +15,8 @@ public:
     /// The order of adding is the keyboard order. A button without an action is disabled.
     control_boton& añade(const QString& imagen, const QString& pista, std::function<void()> accion);
     void muestra(bool visible);
+    /// While they are hidden, so that their first showing costs no more than the next.
+    void prepara();
     /// Tab and the arrows move the focus; Enter and Space press its button.
     void teclea(tecla pulsada);
 

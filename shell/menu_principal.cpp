@@ -100,7 +100,8 @@ void menu_principal::muestra_menu()
 {
     elegida = nullptr;
     titulo.texto = estado.datos.titulo;
-    titulo.anima(control_rotulo::entrada::crece);
+    // Once the effect is over the program waits for a click, and makes the other menu ready for it.
+    titulo.anima(control_rotulo::entrada::crece, [this] { submenu.prepara(); });
     submenu.muestra(false);
     menu.muestra(true);
 }
@@ -109,7 +110,7 @@ void menu_principal::muestra_submenu(const actividad& ficha)
 {
     elegida = &ficha;
     titulo.texto = ficha.titulo;
-    titulo.anima(control_rotulo::entrada::desde_los_bordes);
+    titulo.anima(control_rotulo::entrada::desde_los_bordes, [this] { menu.prepara(); });
     menu.muestra(false);
     submenu.muestra(true);
 }

@@ -65,5 +65,35 @@ TEST_F(caras, the_persons_go_round_with_f2_and_with_each_opening)
     EXPECT_EQ(vistas.join(' '), "s1 s2 s4 s5 s6 s7 s8 s9 s10 s11 s12 s13 s14 s1");
 }
 
+TEST_F(caras, a_portrait_that_comes_back_is_as_first_shown_and_shown_anew_in_another_colour_or_size)
+{
+    constexpr int personas = 13;
+    b.abre(actividad_expresiones, {{"estimulos", 3}, {"categorias", 2}, {"ruido", 2}});
+    std::map<std::string, QImage> primeras;
+    // Each person twice round: first as loaded, then from what the window has kept.
+    const auto dos_vueltas = [&](const QString& modo, bool en_gris) {
+        for (int ensayo = 0; ensayo < 2 * personas; ++ensayo) {
+            for (int i = 0; i < b.total(); ++i) {
+                const control_imagen& c = b.imagen(i);
+                const std::string clave = (modo + " " + nombre_de(c.contenido)).toStdString();
+                ASSERT_EQ(c.contenido.size(), b.actual().en_pixeles({{}, c.rect.size()}).size()) << clave;
+                if (i > 0) {
+                    ASSERT_EQ(c.contenido.allGray(), en_gris) << clave;
+                }
+                const auto [primera, nueva] = primeras.try_emplace(clave, c.contenido);
+                if (!nueva) {
+                    ASSERT_EQ(c.contenido, primera->second) << clave;
+                }
+            }
+            b.teclea(tecla::f2);
+        }
+    };
+    dos_vueltas("gris", true);
+    b.con_barra({"COLOR"});
+    dos_vueltas("color", false);
+    b.con_barra({"TAMAÑO"});
+    dos_vueltas("color menor", false);
+}
+
 } // namespace
 } // namespace zempa

@@ -1,3 +1,4 @@
+#include "platform/control_boton.h"
 #include "platform/control_forma.h"
 #include "tests/support/banco.h"
 
@@ -104,6 +105,34 @@ TEST_F(escena_de_prueba, una_transicion_dura_su_tiempo_y_no_impide_el_clic)
     b.espera(30ms);
     EXPECT_FALSE(v.abajo.efecto_en_curso());
     EXPECT_EQ(b.captura().pixel(199, 50), qRgb(255, 0, 0));
+}
+
+/// Two like buttons side by side, both hidden.
+struct pareja : ventana {
+    explicit pareja(const apertura& datos) : ventana(datos.estado.sistema)
+    {
+        for (const int i : {0, 1}) {
+            botones[i].icono = sistema.medios.mapa_de_bits("volver");
+            botones[i].rect = {i * 6000.0, 0, 5000, 3000};
+        }
+    }
+
+    control_boton botones[2]{control_boton(*this), control_boton(*this)};
+};
+
+TEST(escena, un_control_preparado_mientras_se_oculta_se_ve_como_el_pintado_al_mostrarse)
+{
+    banco b(zempa0());
+    auto& v = dynamic_cast<pareja&>(b.abre(actividad{.fabrica = abre<pareja>()}));
+    v.prepara(v.botones[0]);
+    for (control_boton& boton : v.botones)
+        boton.visible = true;
+    v.confirma();
+    const QImage vista = b.captura();
+    const QRect preparado = v.en_pixeles(v.botones[0].rect);
+    const QRect pintado = v.en_pixeles(v.botones[1].rect);
+    ASSERT_EQ(preparado.size(), pintado.size());
+    EXPECT_EQ(vista.copy(preparado), vista.copy(pintado));
 }
 
 TEST(transiciones, todas_avanzan_hasta_el_final_sin_que_un_pixel_vuelva_atras)

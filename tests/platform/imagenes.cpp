@@ -18,6 +18,23 @@ QByteArray de_imagemagick(const QStringList& opciones, const QString& formato)
     return convert.readAllStandardOutput();
 }
 
+/// The JPEG with an EXIF block that carries a thumbnail, itself a whole JPEG, as cameras write it.
+QByteArray con_miniatura(const QByteArray& jpeg, const QByteArray& miniatura)
+{
+    const auto palabra = [](int valor) {
+        return QByteArray{static_cast<char>(valor & 0xFF), static_cast<char>(valor >> 8)};
+    };
+    const auto larga = [&](int valor) { return palabra(valor & 0xFFFF) + palabra(valor >> 16); };
+    // Little-endian TIFF: an empty first directory, then one that points at the thumbnail.
+    const QByteArray tiff = QByteArray("II*\0", 4) + larga(8) + palabra(0) + larga(14) + palabra(2) +
+                            palabra(0x201) + palabra(4) + larga(1) + larga(44) + palabra(0x202) + palabra(4) +
+                            larga(1) + larga(static_cast<int>(miniatura.size())) + larga(0) + miniatura;
+    const QByteArray bloque = QByteArray("Exif\0\0", 6) + tiff;
+    const int largo = static_cast<int>(bloque.size()) + 2;
+    return jpeg.left(2) + "\xFF\xE1" + static_cast<char>(largo >> 8) + static_cast<char>(largo & 0xFF) +
+           bloque + jpeg.mid(2);
+}
+
 QImage en_color(const QImage& imagen)
 {
     return imagen.convertToFormat(QImage::Format_RGB32);
@@ -72,7 +89,14 @@ TEST(imagenes, un_fichero_dañado_da_una_imagen_vacia_o_entera)
         const aspecto_imagen aspecto{decodifica_imagen(datos), color_blanco};
         ASSERT_EQ(aspecto.captura({20, 20}).size(), QSize(20, 20));
     }
-    EXPECT_TRUE(decodifica_imagen(de_imagemagick({}, "jpeg").chopped(200)).isNull());
+    // A thumbnail's own end marker must not pass a cut photograph for a whole one.
+    const QByteArray jpeg = de_imagemagick({}, "jpeg");
+    const QByteArray con_exif = con_miniatura(jpeg, de_imagemagick({"-resize", "8x5!"}, "jpeg"));
+    ASSERT_EQ(en_color(decodifica_imagen(con_exif)), en_color(decodifica_imagen(jpeg)));
+    for (const QByteArray& entero : {jpeg, con_exif})
+        for (const int cortados : {2, 200})
+            EXPECT_TRUE(decodifica_imagen(entero.chopped(cortados)).isNull())
+                << entero.size() << " " << cortados;
 }
 
 TEST(imagenes, el_color_transparente_no_deja_halo_ni_agujeros)

@@ -1,12 +1,17 @@
 #include "tests/real/pantalla_x.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <arpa/inet.h>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <span>
 #include <sys/prctl.h>
 #include <thread>
 
 // Last, since their macros clash with Qt's names.
+#include <X11/XWDFile.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -100,7 +105,74 @@ struct pantalla_x::conexion {
     Damage vigia = 0;
 };
 
-pantalla_x::pantalla_x(QSize medida) : medida(medida)
+namespace {
+
+/// In memory: on a disk the server would fault on a page at its first write after each flush of the file.
+QString plantilla_en_memoria()
+{
+    const QString memoria = "/dev/shm";
+    return (QFileInfo(memoria).isWritable() ? memoria : QDir::tempPath()) + "/zempa-XXXXXX";
+}
+
+} // namespace
+
+/// The screen's pixels, which the server keeps in a shared file, and a copy of some of them.
+class pantalla_x::memoria_de_pantalla {
+public:
+    explicit memoria_de_pantalla(const QString& ruta) : fichero(ruta)
+    {
+        const uchar* base = fichero.open(QIODevice::ReadOnly) ? fichero.map(0, fichero.size()) : nullptr;
+        XWDFileHeader cabecera{};
+        if (!base || fichero.size() < static_cast<qint64>(sizeof(cabecera)))
+            throw std::runtime_error("cannot read the screen's memory");
+        std::memcpy(&cabecera, base, sizeof(cabecera));
+        ancho = static_cast<int>(ntohl(cabecera.pixmap_width));
+        alto = static_cast<int>(ntohl(cabecera.pixmap_height));
+        por_linea = ntohl(cabecera.bytes_per_line);
+        pixeles = base + ntohl(cabecera.header_size) + size_t{ntohl(cabecera.ncolors)} * sz_XWDColor;
+        anota();
+    }
+
+    void anota()
+    {
+        copia.clear();
+        for (int y = paso / 2; y < alto; y += paso)
+            for (int x = paso / 2; x < ancho; x += paso)
+                copia.push_back(pixel(x, y));
+    }
+
+    /// Whether a pixel of the copy, away from the pointer, has changed since.
+    bool cambiada(QPoint puntero) const
+    {
+        const QRect tapado(puntero - QPoint(lado_puntero, lado_puntero), QSize(2, 2) * lado_puntero);
+        size_t i = 0;
+        for (int y = paso / 2; y < alto; y += paso)
+            for (int x = paso / 2; x < ancho; x += paso)
+                if (pixel(x, y) != copia[i++] && !tapado.contains(x, y))
+                    return true;
+        return false;
+    }
+
+private:
+    /// Enough to see a change of anything larger than the pointer.
+    static constexpr int paso = 16;
+    static constexpr int lado_puntero = 64;
+
+    quint32 pixel(int x, int y) const
+    {
+        // The server writes it while this reads.
+        return reinterpret_cast<const volatile quint32*>(pixeles + y * por_linea)[x];
+    }
+
+    QFile fichero; ///< Its mapping lasts as long as it is open.
+    const uchar* pixeles = nullptr;
+    int ancho = 0;
+    int alto = 0;
+    size_t por_linea = 0;
+    std::vector<quint32> copia;
+};
+
+pantalla_x::pantalla_x(QSize medida) : medida(medida), carpeta_pantalla(plantilla_en_memoria())
 {
     entorno.insert("PATH", qEnvironmentVariable("PATH"));
     entorno.insert("LANG", "C.UTF-8");
@@ -109,11 +181,14 @@ pantalla_x::pantalla_x(QSize medida) : medida(medida)
 
     const QString modo = QString("%1x%2x24").arg(medida.width()).arg(medida.height());
     servidor_x.emplace("Xvfb",
-                       QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", modo},
+                       QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", modo,
+                                   "-fbdir", carpeta_pantalla.path()},
                        entorno);
     espera_a("the X server", [&] { return servidor_x->waitForReadyRead(100) && servidor_x->canReadLine(); });
     entorno.insert("DISPLAY", ":" + servidor_x->readLine().trimmed());
     x = std::make_unique<conexion>(entorno.value("DISPLAY"));
+    puntero = QRect({}, medida).center(); // where the server puts it
+    memoria = std::make_unique<memoria_de_pantalla>(carpeta_pantalla.filePath("Xvfb_screen0"));
 
     const QString listo = casa.filePath("gestor_listo");
     gestor.emplace("openbox",
@@ -208,6 +283,7 @@ void pantalla_x::pide(const std::vector<unsigned long>& ventanas, const char* pe
 
 void pantalla_x::mueve(QPoint punto)
 {
+    puntero = punto;
     XTestFakeMotionEvent(*x, 0, punto.x(), punto.y(), 0);
     XFlush(*x);
 }
@@ -278,15 +354,31 @@ void pantalla_x::vigila()
     if (!x->vigia && XDamageQueryExtension(*x, &base, &base))
         x->vigia = XDamageCreate(*x, x->raiz(), XDamageReportRawRectangles);
     XSync(*x, True);
+    memoria->anota();
+    copia_vieja = false;
 }
 
 std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::milliseconds plazo)
 {
+    // Long waits are for rest, and need not keep a processor busy.
+    constexpr auto vigilancia_fina = 150ms;
+    const auto inicio = cronometro::now();
+    std::optional<cronometro::time_point> cambio;
     pollfd espera{XConnectionNumber(*x), POLLIN, 0};
-    while (!XPending(*x))
-        if (poll(&espera, 1, static_cast<int>(plazo.count())) <= 0)
-            return {};
-    fotograma visto{cronometro::now()};
+    while (!XPending(*x)) {
+        // Only when nothing is reported yet, so that a backlog of reports is read at once.
+        if (std::exchange(copia_vieja, false))
+            memoria->anota();
+        const auto ahora = cronometro::now();
+        if (ahora - inicio >= std::min<std::chrono::nanoseconds>(plazo, vigilancia_fina)) {
+            const auto resto = std::chrono::ceil<std::chrono::milliseconds>(plazo - (ahora - inicio));
+            if (resto <= 0ms || poll(&espera, 1, static_cast<int>(resto.count())) <= 0)
+                return {};
+        } else if (!cambio && memoria->cambiada(puntero)) {
+            cambio = ahora;
+        }
+    }
+    fotograma visto{cambio.value_or(cronometro::now())};
     for (bool sigue = true; sigue;) {
         XEvent evento;
         XNextEvent(*x, &evento);
@@ -294,6 +386,7 @@ std::optional<pantalla_x::fotograma> pantalla_x::proximo_fotograma(std::chrono::
         visto.zona |= QRect(aviso.area.x, aviso.area.y, aviso.area.width, aviso.area.height);
         sigue = evento.type >= LASTEvent && aviso.more;
     }
+    copia_vieja = true;
     return visto;
 }
 

@@ -70,6 +70,8 @@ public:
 
     /// Forgets what has been drawn so far, and reports each drawing from now on.
     void vigila();
+    /// The server tells what was drawn, but only once it has done with the program's requests, which can
+    /// be milliseconds later; so for a short wait the time is when the screen itself was seen to change.
     std::optional<fotograma> proximo_fotograma(std::chrono::milliseconds plazo);
 
     /// Starts recording what the null sink plays, and returns when samples flow.
@@ -79,6 +81,7 @@ public:
 
 private:
     struct conexion;
+    class memoria_de_pantalla;
 
     /// Sends the window manager that request about each window, as a pager would.
     void pide(const std::vector<unsigned long>& ventanas, const char* peticion, long dato);
@@ -86,6 +89,10 @@ private:
     std::optional<proceso> servidor_x;
     std::optional<proceso> gestor;
     std::unique_ptr<conexion> x;
+    QTemporaryDir carpeta_pantalla; ///< Where the server keeps the screen.
+    std::unique_ptr<memoria_de_pantalla> memoria;
+    bool copia_vieja = false; ///< The copy of the screen's memory is older than the last drawing reported.
+    QPoint puntero;
     cronometro::time_point ultima_tecla;
 };
 
