@@ -60,20 +60,27 @@ QString recursos::ruta_interna(const QString& tipo, const QString& nombre) const
 
 QString recursos::extrae_recurso(const QString& nombre, tipo_recurso tipo)
 {
-    const auto temporal = reglas.temporales.find(tipo);
-    if (temporal == reglas.temporales.end()) {
+    if (!reglas.temporales.contains(tipo)) {
         mesa.avisa({"Tipo incorrecto"});
         return {};
     }
-    QString ruta = carpeta + "/" + temporal->second;
     try {
-        copia_recurso(ruta_interna(nombre_de(tipo), nombre), nombre, tipo, ruta);
-        return ruta;
+        return copia_temporal(nombre, tipo);
     } catch (const fallo& error) {
         if (!reglas.calla_fallos)
             mesa.avisa({error.texto()});
         return {};
     }
+}
+
+QString recursos::copia_temporal(const QString& nombre, tipo_recurso tipo) const
+{
+    const auto temporal = reglas.temporales.find(tipo);
+    if (temporal == reglas.temporales.end())
+        throw fallo("Tipo incorrecto");
+    QString ruta = carpeta + "/" + temporal->second;
+    copia_recurso(ruta_interna(nombre_de(tipo), nombre), nombre, tipo, ruta);
+    return ruta;
 }
 
 QImage recursos::imagen(const QString& nombre, tipo_recurso tipo, QSize minima)
@@ -83,7 +90,12 @@ QImage recursos::imagen(const QString& nombre, tipo_recurso tipo, QSize minima)
 
 QImage recursos::imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const
 {
-    return con_nombre(lee_imagen(ruta_interna(nombre_de(tipo), nombre)), nombre);
+    // By way of its temporary file too, so that a folder that cannot take it is told at the showing.
+    try {
+        return con_nombre(lee_imagen(copia_temporal(nombre, tipo)), nombre);
+    } catch (const fallo&) {
+        return {};
+    }
 }
 
 QImage recursos::mapa_de_bits(const QString& nombre) const

@@ -26,7 +26,8 @@ public:
     QString extrae_recurso(const QString& nombre, tipo_recurso tipo);
     /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is. See `decodifica_imagen`.
     QImage imagen(const QString& nombre, tipo_recurso tipo, QSize minima = {});
-    /// The same picture with no temporary file and no message, for one prepared ahead of its showing.
+    /// The same picture without a message, for one prepared ahead of its showing: empty where `imagen`
+    /// would have told a failure.
     QImage imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const;
 
     // Button pictures and icons need no file.
@@ -38,6 +39,8 @@ public:
 
 private:
     QString ruta_interna(const QString& tipo, const QString& nombre) const;
+    /// Writes the resource to its temporary file, and returns the file. Throws `fallo`.
+    QString copia_temporal(const QString& nombre, tipo_recurso tipo) const;
 
     QString programa;
     reglas_recursos reglas;

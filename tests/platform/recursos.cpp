@@ -39,6 +39,20 @@ TEST(recursos, un_fallo_nunca_devuelve_el_recurso_anterior)
     }
 }
 
+TEST(recursos, una_imagen_preparada_de_antemano_no_avisa_y_pasa_como_las_demas_por_su_fichero_temporal)
+{
+    banco b(zempa2());
+    const QString ruta = b.carpeta.filePath("zempa1.tmp");
+    QDir().mkdir(ruta);
+    // Left to its showing, which tells what is wrong.
+    EXPECT_TRUE(b.medios.imagen_de_antemano("s101", tipo_recurso::jpg).isNull());
+    EXPECT_THAT(b.mensajes(), testing::IsEmpty());
+    QDir().rmdir(ruta);
+    const QImage preparada = b.medios.imagen_de_antemano("s101", tipo_recurso::jpg);
+    EXPECT_EQ(lee_fichero(ruta), lee_fichero(":/zempa2/JPG/s101"));
+    EXPECT_EQ(preparada, b.medios.imagen("s101", tipo_recurso::jpg));
+}
+
 TEST(sonido, avisa_del_final_de_un_sonido_entero_aunque_no_haya_dispositivo)
 {
     banco b(zempa3());
