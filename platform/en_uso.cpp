@@ -3,7 +3,6 @@
 #include "platform/ficheros.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QSysInfo>
 #include <cerrno>
@@ -24,9 +23,7 @@ const QString sufijo_marca = ".abierta";
 /// The same file through a link, or from a computer that mounts its folder elsewhere, has the same mark.
 QString prefijo_de(const QFileInfo& fichero)
 {
-    const QByteArray huella =
-        QCryptographicHash::hash(fichero.fileName().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    return ".zempa-" + QString::fromLatin1(huella) + ".";
+    return prefijo_oculto(fichero.fileName());
 }
 
 QFileInfo real(const QString& fichero)

@@ -177,6 +177,13 @@ carpetas busca_carpetas(const QString& programa, const QString& sesion)
     return {programa, propia, sesion, propia};
 }
 
+QString prefijo_oculto(const QString& nombre)
+{
+    const QByteArray huella =
+        QCryptographicHash::hash(nombre.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return ".zempa-" + QString::fromLatin1(huella) + ".";
+}
+
 QString entre_comillas(const QString& ruta)
 {
     return "«" + QDir::toNativeSeparators(ruta) + "»";
@@ -231,12 +238,10 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
     if (elegido && hay && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
 
-    // One fixed name per target, so that the next save clears what a kill has left. It is short, as the
-    // target's own name may already be as long as a name can be.
+    // One fixed name per target, so that the next save clears what a kill has left.
     const QString carpeta = destino.absolutePath();
-    const QByteArray huella =
-        QCryptographicHash::hash(destino.fileName().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    const QByteArray nuevo = QFile::encodeName(carpeta + "/.zempa-" + huella + ".guardando");
+    const QByteArray nuevo =
+        QFile::encodeName(carpeta + "/" + prefijo_oculto(destino.fileName()) + "guardando");
     unlink(nuevo);
     try {
         despeja(nuevo);

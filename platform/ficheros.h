@@ -20,6 +20,9 @@ carpetas busca_carpetas(const QString& programa, const QString& sesion);
 /// Makes the user's own data folder, for the user alone, if it is missing.
 void prepara_carpeta_propia(const QString& carpeta);
 
+/// The start of a hidden name that the programs give a file of their own beside the file so named:
+/// ".zempa-<12 hex digits>.". It is short, as the file's own name may already be as long as a name can be.
+QString prefijo_oculto(const QString& nombre);
 /// "«<ruta>»", as messages name a file that the user chose.
 QString entre_comillas(const QString& ruta);
 /// "No se puede <verbo> «<ruta>»: <causa>."
