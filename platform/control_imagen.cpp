@@ -35,8 +35,15 @@ QImage aspecto_imagen::captura(QSize pixeles) const
 
 void control_imagen::carga(const QImage& nueva)
 {
+    por_llegar = {};
     contenido = nueva;
     trazos.clear();
+}
+
+void control_imagen::carga_aparte(std::future<QImage> llegada)
+{
+    carga(QImage());
+    por_llegar = std::move(llegada);
 }
 
 bool control_imagen::renueva()
@@ -49,6 +56,11 @@ bool control_imagen::renueva()
 
 void control_imagen::pinta(QPainter& pintor, const QRect& pixeles)
 {
+    // Until now the picture was an empty one, in the aspect and in the last frame's note alike.
+    if (por_llegar.valid()) {
+        contenido = ultimo.contenido = por_llegar.get();
+        a_escala = {};
+    }
     if (a_escala.size() != pixeles.size())
         a_escala = ultimo.captura(pixeles.size());
     pintor.drawImage(pixeles.topLeft(), a_escala);

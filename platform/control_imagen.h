@@ -4,6 +4,7 @@
 #include "platform/imagenes.h"
 
 #include <QLineF>
+#include <future>
 
 namespace zempa {
 
@@ -49,6 +50,8 @@ public:
 
     /// Shows another picture, without the lines drawn over the last one.
     void carga(const QImage& nueva);
+    /// The same with a picture that another thread makes; the control's first painting waits for it.
+    void carga_aparte(std::future<QImage> llegada);
     aspecto_imagen& aspecto() { return *this; }
 
 private:
@@ -58,6 +61,7 @@ private:
     aspecto_imagen ultimo;
     marco_imagen ultimo_marco;
     QImage a_escala;
+    std::future<QImage> por_llegar;
 };
 
 } // namespace zempa
