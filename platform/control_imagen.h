@@ -50,8 +50,9 @@ public:
 
     /// Shows another picture, without the lines drawn over the last one.
     void carga(const QImage& nueva);
-    /// The same with a picture that another thread makes; the control's first painting waits for it.
-    void carga_aparte(std::future<QImage> llegada);
+    /// The same with a picture that `lectura` makes on another thread, which also scales it there for the
+    /// control's present place and look; the control's first painting waits for it.
+    void carga_aparte(std::function<QImage()> lectura);
     aspecto_imagen& aspecto() { return *this; }
 
 private:
@@ -61,7 +62,8 @@ private:
     aspecto_imagen ultimo;
     marco_imagen ultimo_marco;
     QImage a_escala;
-    std::future<QImage> por_llegar;
+    /// The look with the picture read, and the picture as it shows at the size that was foreseen.
+    std::future<std::pair<aspecto_imagen, QImage>> por_llegar;
 };
 
 } // namespace zempa

@@ -5,10 +5,10 @@ namespace zempa {
 portada::portada(entorno& sistema, int revision)
     : ventana(sistema, {marco_ventana::estilo::cartel, "ZEMPA", {8000, 6000}})
 {
+    cartel.rect = interior();
     // The picture and the letters are made on other threads while the window reaches the screen.
     cartel.carga_aparte(
-        sistema.medios.imagen_aparte("pelum", tipo_recurso::jpg, en_pixeles(interior()).size()));
-    cartel.rect = interior();
+        sistema.medios.imagen_por_leer("pelum", tipo_recurso::jpg, en_pixeles(interior()).size()));
     cartel.al_clic = [this] { cierra(); };
 
     constexpr twips ancho_texto = 2415;

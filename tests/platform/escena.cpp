@@ -148,32 +148,35 @@ TEST(escena, lo_hecho_en_otro_hilo_cede_a_lo_cambiado_antes_de_pintarse)
         v.pinta(pintor, imagen.rect());
         return imagen;
     };
-    const std::function<void(control_rotulo&)> cambios[] = {
-        [](control_rotulo&) {},
-        [](control_rotulo& r) { r.texto = "Otro texto"; },
-        [](control_rotulo& r) { r.rect.setWidth(2000); },
+    const std::function<void(control_rotulo&, control_imagen&)> cambios[] = {
+        [](control_rotulo&, control_imagen&) {},
+        [](control_rotulo& r, control_imagen& i) {
+            r.texto = "Otro texto";
+            i.espejo = true;
+        },
+        [](control_rotulo& r, control_imagen& i) {
+            r.rect.setWidth(2000);
+            i.rect.setWidth(3000);
+        },
+        // A picture given after one still to come takes its place.
+        [&](control_rotulo&, control_imagen& i) { i.carga(b.medios.mapa_de_bits("volver")); },
     };
     for (const auto& cambia : cambios) {
         ventana aparte(b.sistema);
         ventana aqui(b.sistema);
         control_rotulo rotulos[] = {control_rotulo(aparte), control_rotulo(aqui)};
         control_imagen imagenes[] = {control_imagen(aparte), control_imagen(aqui)};
-        for (control_rotulo& r : rotulos) {
-            r.texto = "Versión 1.1.35";
-            r.rect = {600, 600, 6000, 900};
-            r.visible = true;
+        for (int i = 0; i < 2; ++i) {
+            rotulos[i].texto = "Versión 1.1.35";
+            rotulos[i].rect = {600, 600, 6000, 900};
+            imagenes[i].rect = {0, 3000, 6000, 4500};
+            rotulos[i].visible = imagenes[i].visible = true;
         }
         rotulos[0].dibuja_aparte();
-        for (control_imagen& imagen : imagenes) {
-            imagen.rect = {0, 3000, 6000, 4500};
-            imagen.visible = true;
-        }
-        // A picture given after one still to come takes its place.
-        imagenes[0].carga_aparte(b.medios.imagen_aparte("pelum", tipo_recurso::jpg, {}));
-        imagenes[0].carga(b.medios.mapa_de_bits("volver"));
-        imagenes[1].carga(b.medios.mapa_de_bits("volver"));
-        cambia(rotulos[0]);
-        cambia(rotulos[1]);
+        imagenes[0].carga_aparte(b.medios.imagen_por_leer("pelum", tipo_recurso::jpg, {}));
+        imagenes[1].carga(b.medios.imagen("pelum", tipo_recurso::jpg));
+        for (int i = 0; i < 2; ++i)
+            cambia(rotulos[i], imagenes[i]);
         EXPECT_EQ(pinta(aparte), pinta(aqui));
     }
 }
