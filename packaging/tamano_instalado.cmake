@@ -1,6 +1,7 @@
 # Run by cpack once it has made the .deb, whose Installed-Size counts a link at the size of what it points to: the
 # commands on PATH, links to the programs, would count the programs twice. Counted again here as dpkg-gencontrol
 # counts: a file in whole KiB, a link or a folder as one.
+list(FILTER CPACK_PACKAGE_FILES INCLUDE REGEX "\\.deb$")
 foreach(paquete IN LISTS CPACK_PACKAGE_FILES)
   set(arbol ${paquete}.arbol)
   file(REMOVE_RECURSE ${arbol})
