@@ -1,5 +1,5 @@
 // Holds the package's copyright file to the machine-readable format, so that the system's tools find the
-// author and the licence of every work that went into the programs.
+// author and the licence of every work that went into the programs, and the metainfo to the same licences.
 #include "media/tool/creditos.h"
 #include "media/tool/ficheros.h"
 #include "media/tool/rutas.h"
@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <span>
 
 namespace {
