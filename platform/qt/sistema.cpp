@@ -71,7 +71,6 @@ QString carpeta_del_usuario_en_el_escritorio()
 
 #else
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -82,7 +81,6 @@ QString carpeta_del_usuario_en_el_escritorio()
 #include <memory>
 #include <span>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -318,14 +316,7 @@ QString carpeta_del_usuario_en_el_escritorio()
         escritorio += "-" + pantalla;
     escritorio.replace('/', '_');
     // Not the runtime folder, which a program started from a shell may lack or have elsewhere.
-    QString carpeta = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
-    const QByteArray ruta = QFile::encodeName(carpeta);
-    mkdir(ruta, 0700);
-    struct stat hallada {};
-    if (lstat(ruta, &hallada) != 0 || !S_ISDIR(hallada.st_mode) || hallada.st_uid != geteuid() ||
-        ((hallada.st_mode & 07777) != 0700 && chmod(ruta, 0700) != 0))
-        return {};
-    return carpeta;
+    return QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
 }
 
 } // namespace zempa
