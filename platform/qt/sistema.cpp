@@ -309,7 +309,8 @@ bool reserva_escritorio([[maybe_unused]] const char* marca)
 
 QString carpeta_del_usuario_en_el_escritorio()
 {
-    // Each desktop has its own, so that a user may run a program on each; a '/' cannot stand in a name.
+    // Each desktop has its own, where a user may run another copy of the suite, from a folder of its own; a
+    // '/' cannot stand in a name.
     QString escritorio = QGuiApplication::platformName();
     if (const QString pantalla = qEnvironmentVariable(escritorio == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY");
         !pantalla.isEmpty())
