@@ -367,7 +367,7 @@ fichero_retenido::fichero_retenido(const QString& ruta)
         close(descriptor);
         throw causa;
     }
-    propia = identidad_de_nodo(datos);
+    su_identidad = identidad_de_nodo(datos);
 }
 
 fichero_retenido::~fichero_retenido()

@@ -78,13 +78,13 @@ public:
     ~fichero_retenido();
 
     /// What `identidad_de` gives for its name, while the name is the file's.
-    const QString& identidad() const { return propia; }
+    const QString& identidad() const { return su_identidad; }
     /// All that it holds now. Throws `fallo`, with the cause alone.
     QByteArray lee() const;
 
 private:
     const int descriptor;
-    QString propia;
+    QString su_identidad;
 };
 
 /// The file, or folder, lies in that folder or in one below it, also through links.

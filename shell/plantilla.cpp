@@ -206,7 +206,7 @@ void plantilla::instala(const QString& que, const QByteArray& contenido,
         borra_diarios(copia_trabajo);
         escribe_fichero(copia_trabajo, lee_fichero(prueba), destino::propio);
         // Made before it takes the place of the one held, which stays if this fails.
-        propia = std::make_unique<fichero_retenido>(copia_trabajo);
+        retenida = std::make_unique<fichero_retenido>(copia_trabajo);
     });
 }
 
@@ -278,7 +278,7 @@ void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
         // A damaged working copy must never replace a sound file.
         examina(copia, copia_trabajo);
         // From the file that the connection has open, whatever may have taken its name since.
-        contenido = propia->lee();
+        contenido = retenida->lee();
     } catch (const fallo& error) {
         // What is damaged stays so: only the file of the template, or a new one, can take its place.
         const QString remedio = error.remediable ? ""
@@ -352,7 +352,7 @@ void plantilla::repone(bool sustituida)
     // What this program had put in the copy, from the file that it holds open.
     std::optional<QByteArray> tenia;
     try {
-        tenia = propia->lee();
+        tenia = retenida->lee();
     } catch (const fallo&) {
     }
     if (tenia) {
@@ -393,11 +393,11 @@ void plantilla::repone(bool sustituida)
 // gone, or whose name another file has taken, is made again first, and never used.
 base_datos& plantilla::base()
 {
-    if (!propia)
+    if (!retenida)
         throw fallo_con("abrir", la_copia(), fallo("no hay ninguna plantilla cargada"));
     for (int vez = 0;; ++vez) {
         const auto en_el_disco = identidad_de(copia_trabajo);
-        const bool nuestra = en_el_disco == propia->identidad();
+        const bool nuestra = en_el_disco == retenida->identidad();
         if (conexion && nuestra)
             return *conexion;
         conexion.reset();

@@ -4,6 +4,7 @@
 #include "platform/ficheros.h"
 #include "shell/sesiones.h"
 
+#include <memory>
 #include <optional>
 
 namespace zempa {
@@ -115,7 +116,7 @@ private:
     std::optional<marca_de_uso> en_uso;
     std::optional<base_datos> conexion;
     /// The working copy as this program made it, which `conexion` has open.
-    std::unique_ptr<fichero_retenido> propia;
+    std::unique_ptr<fichero_retenido> retenida;
 };
 
 } // namespace zempa
