@@ -65,7 +65,7 @@ bool mismo_fichero(const QString& una, const QString& otra);
 /// from outside the program gets another, and so does a link put in its place. Empty when nothing is there.
 std::optional<QString> identidad_de(const QString& ruta);
 /// True when a plain file has that name: not a link, folder, pipe or device.
-bool es_fichero_propio(const QString& ruta);
+bool es_fichero_regular(const QString& ruta);
 
 /// A plain file held open, so that what it holds can still be read once its name has been removed or given
 /// to another file.
