@@ -1,4 +1,5 @@
 #include "platform/imagenes.h"
+#include "tests/shell/averia.h"
 #include "tests/shell/despacho.h"
 
 #include <QScopeGuard>
@@ -329,10 +330,17 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_of_what_it_held_and_t
     d.trabajo.carga_plantilla(ana);
     EXPECT_EQ(d.marca(), 8);
 
-    // What no file has yet is kept too.
+    // What no file has yet is kept too, also through a full disk, which may be freed.
     d.trabajo.crea_plantilla();
     d.pon_marca(4);
     QFile::remove(d.copia);
+    {
+        const averia disco(1, averia::duracion::permanente);
+        EXPECT_EQ(fallo_de([&] { d.marca(); }),
+                  ("La copia de trabajo de la plantilla ha desaparecido de «" + d.programa.path() +
+                   "», y no se puede rehacer: no queda espacio en el disco.")
+                      .toStdString());
+    }
     EXPECT_EQ(d.marca(), 4);
     EXPECT_TRUE(avisos.isEmpty());
 
