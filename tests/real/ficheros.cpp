@@ -111,21 +111,21 @@ TEST(ficheros,
     usuario u(zempa0(), vga);
     const QString casa = u.pantalla.casa.path();
     // ana's home, and in it her program folder, which her group may write in.
-    chown(QFile::encodeName(casa), ana, ana);
-    chmod(QFile::encodeName(casa), 0755);
+    ASSERT_EQ(chown(QFile::encodeName(casa), ana, ana), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(casa), 0755), 0);
     da_a(u.carpeta, ana);
-    chown(QFile::encodeName(u.carpeta.path()), ana, terapeutas);
-    chmod(QFile::encodeName(u.carpeta.path()), 02775);
+    ASSERT_EQ(chown(QFile::encodeName(u.carpeta.path()), ana, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(u.carpeta.path()), 02775), 0);
     como_ana(u, "");
     // Her folder for this desktop was once left open to all, and bea planted a lock in it.
     const QString del_escritorio =
         QString("/tmp/zempa-%1-xcb-%2").arg(ana).arg(u.pantalla.entorno.value("DISPLAY"));
     QDir().mkdir(del_escritorio);
-    chmod(QFile::encodeName(del_escritorio), 0777);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0777), 0);
     const auto quita = qScopeGuard([&] { QDir(del_escritorio).removeRecursively(); });
     const auto en_tmp = cerrojo_de_bea(del_escritorio + "/zempa.lock", u.pantalla.entorno);
-    chown(QFile::encodeName(del_escritorio), ana, ana);
-    chmod(QFile::encodeName(del_escritorio), 0700);
+    ASSERT_EQ(chown(QFile::encodeName(del_escritorio), ana, ana), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0700), 0);
     const auto en_el_grupo = cerrojo_de_bea(u.carpeta.filePath("zempa.lock"), u.pantalla.entorno);
     const QStringList de_fabrica = u.ficheros();
 

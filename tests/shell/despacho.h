@@ -75,7 +75,8 @@ public:
                                    : -1;
             char nada = 0;
             if (propio >= 0 && flock(propio, LOCK_EX) == 0 && write(listo[1], &nada, 1) == 1)
-                static_cast<void>(read(fin[0], &nada, 1));
+                // Until the lock's holder is told to let it go, or dies.
+                std::ignore = read(fin[0], &nada, 1);
             _exit(EXIT_SUCCESS);
         }
         close(listo[1]);
