@@ -112,7 +112,7 @@ QStringList marca_de_uso::otros_usos(const QString& fichero)
         const QString su_usuario = quien.left(arroba);
         const QString su_equipo = quien.mid(arroba + 1, punto - arroba - 1);
         const QString marca = carpeta.filePath(nombre);
-        if (!es_fichero_propio(marca))
+        if (!es_fichero_regular(marca))
             continue;
         if (su_equipo == este_equipo) {
             // This computer knows who holds it: the program that it names, run by the user that it names, or

@@ -275,8 +275,7 @@ TEST(escritorio, una_plantilla_cambiada_desde_fuera_no_se_sobrescribe_y_lo_hecho
     // Meanwhile someone has recorded in the same file. A program of another computer that was killed has
     // left its mark; 150 others, on other computers, hold theirs, here by the test.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
-    const QString propia = QFileInfo(marca_de_uso::ruta_para(u.fichero())).fileName();
-    const QString prefijo = u.pantalla.casa.filePath(propia.left(propia.indexOf('.', 1) + 1));
+    const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
     escribe_fichero(prefijo + "bea@aula-2.4242.abierta", {});
     std::vector<std::unique_ptr<QFile>> retenidas;
     for (int i = 1; i <= 150; ++i) {

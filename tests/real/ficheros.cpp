@@ -180,8 +180,7 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
     // root from another computer too, and from a third, whose program was killed. Their marks are for them
     // alone.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
-    const QString propia = QFileInfo(marca_de_uso::ruta_para(u.fichero())).fileName();
-    const QString prefijo = u.pantalla.casa.filePath(propia.left(propia.indexOf('.', 1) + 1));
+    const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
     std::vector<std::unique_ptr<QFile>> retenidas;
     for (const auto& [quien, dueño] :
          {std::pair{QString("%1@%2.%3").arg(bea).arg(QSysInfo::machineHostName()).arg(getpid()), bea},

@@ -1,7 +1,6 @@
 #include "platform/imagenes.h"
 #include "tests/shell/despacho.h"
 
-#include <QCryptographicHash>
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <filesystem>
@@ -254,7 +253,7 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     // Marks beside it: of a program on another computer that holds it, here by the test, and of one there
     // that was killed; of one on this computer that has ended, and one forged with a process that lives but
     // holds no mark.
-    const QString prefijo = d.usuario.filePath(marca_de(ana).left(20));
+    const QString prefijo = d.usuario.filePath(prefijo_oculto(QFileInfo(ana).fileName()));
     const QString este_equipo = QSysInfo::machineHostName();
     std::vector<std::unique_ptr<QFile>> retenidas;
     const auto retiene = [&](const QString& quien) {
@@ -424,7 +423,7 @@ TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_an
             d.pon_marca(6);
             d.trabajo.devuelve();
             EXPECT_EQ(lee_fichero(bea), de_bea);
-            EXPECT_TRUE(es_fichero_propio(d.copia));
+            EXPECT_TRUE(es_fichero_regular(d.copia));
             d.trabajo.carga_plantilla(ana);
             EXPECT_EQ(d.marca(), 6);
         }
@@ -439,9 +438,7 @@ TEST(plantilla, the_name_a_template_is_saved_under_before_it_takes_its_place_is_
         const QString bea = d.guarda_nueva("bea", 3);
         const QByteArray de_bea = lee_fichero(bea);
         const QString ana = d.guarda_nueva("ana", 5);
-        const QString temporal = d.usuario.filePath(
-            ".zempa-" + QCryptographicHash::hash("ana", QCryptographicHash::Sha1).toHex().left(12) +
-            ".guardando");
+        const QString temporal = d.usuario.filePath(prefijo_oculto("ana") + "guardando");
         planta(que, temporal, bea);
         d.pon_marca(6);
         const std::string error = fallo_de([&] { d.trabajo.devuelve(); });
@@ -470,7 +467,7 @@ TEST(plantilla, a_working_copy_replaced_from_outside_is_checked_before_it_is_use
     planta(plantado::enlace, d.copia, bea);
     d.pon_marca(6);
     EXPECT_EQ(lee_fichero(bea), de_bea);
-    EXPECT_TRUE(es_fichero_propio(d.copia));
+    EXPECT_TRUE(es_fichero_regular(d.copia));
     d.trabajo.devuelve();
     EXPECT_EQ(d.marca(), 6);
 
