@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -272,8 +273,7 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
     if (elegido && hay && S_ISREG(hay->st_mode)) {
         // Its group, and its owner where the user may set it, so that those who shared it still can. A user
         // outside its group still saves.
-        static_cast<void>(
-            fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid));
+        std::ignore = fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid);
         if (fchmod(descriptor, hay->st_mode & 07777) != 0)
             throw abandona(errno);
     }

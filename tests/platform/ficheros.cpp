@@ -22,8 +22,8 @@ std::string como_otro_usuario(const std::function<std::string()>& accion)
         close(tubo[0]);
         const std::string dicho =
             setgid(otro_usuario) == 0 && setuid(otro_usuario) == 0 ? accion() : "no user";
-        static_cast<void>(write(tubo[1], dicho.data(), dicho.size()));
-        _exit(EXIT_SUCCESS);
+        _exit(write(tubo[1], dicho.data(), dicho.size()) == ssize_t(dicho.size()) ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE);
     }
     close(tubo[1]);
     std::string leido;

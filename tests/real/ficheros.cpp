@@ -28,10 +28,11 @@ struct stat estado_de(const QString& ruta)
 /// Gives the folder and what it holds to `dueño`, but for what is in `salvo`.
 void da_a(const QDir& carpeta, uid_t dueño, const QStringList& salvo = {})
 {
-    lchown(QFile::encodeName(carpeta.path()), dueño, dueño);
+    EXPECT_EQ(lchown(QFile::encodeName(carpeta.path()), dueño, dueño), 0);
     for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta.filesystemPath()))
-        if (!salvo.contains(QString::fromStdString(entrada.path().filename().string())))
-            lchown(entrada.path().c_str(), dueño, dueño);
+        if (!salvo.contains(QString::fromStdString(entrada.path().filename().string()))) {
+            EXPECT_EQ(lchown(entrada.path().c_str(), dueño, dueño), 0);
+        }
 }
 
 /// From now on the program runs as ana, in the desktop's home, with a session folder of her own.
@@ -39,7 +40,7 @@ void como_ana(usuario& u, const QString& grupos)
 {
     const QString sesion = u.pantalla.casa.filePath("sesion_ana");
     QDir().mkdir(sesion);
-    chown(QFile::encodeName(sesion), ana, ana);
+    EXPECT_EQ(chown(QFile::encodeName(sesion), ana, ana), 0);
     u.pantalla.entorno.insert("XDG_RUNTIME_DIR", sesion);
     u.por_medio_de = {"setpriv", "--reuid=" + QString::number(ana), "--regid=" + QString::number(ana),
                       grupos.isEmpty() ? "--clear-groups" : "--groups=" + grupos, "--"};
@@ -61,7 +62,7 @@ TEST(ficheros,
     for (const QString& nombre : de_fabrica)
         restos.removeOne(nombre);
     da_a(u.carpeta, ana, restos);
-    chown(QFile::encodeName(u.pantalla.casa.path()), ana, ana);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), ana, ana), 0);
 
     como_ana(u, "");
     u.arranca();
@@ -143,10 +144,10 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
 {
     usuario u(zempa0(), vga);
     // The home is the group's folder, and the child's file is bea's.
-    chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
     chmod(QFile::encodeName(u.pantalla.casa.path()), 0770);
     const QString fichero = u.pantalla.casa.filePath("ana.zempa");
-    chown(QFile::encodeName(fichero), bea, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(fichero), bea, terapeutas), 0);
     chmod(QFile::encodeName(fichero), 0660);
     como_ana(u, QString::number(terapeutas));
 
