@@ -168,9 +168,9 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
 TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunque_no_se_pueda_abrir)
 {
     usuario u(zempa0(), vga);
-    chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
     chmod(QFile::encodeName(u.pantalla.casa.path()), 03770);
-    chown(QFile::encodeName(u.fichero()), bea, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(u.fichero()), bea, terapeutas), 0);
     chmod(QFile::encodeName(u.fichero()), 0660);
     como_ana(u, QString::number(terapeutas));
     u.arranca();
@@ -189,7 +189,7 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
         retenidas.push_back(std::make_unique<QFile>(prefijo + quien + ".abierta"));
         ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
         ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
-        fchown(retenidas.back()->handle(), dueño, dueño);
+        ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, dueño), 0);
         fchmod(retenidas.back()->handle(), 0600);
     }
     escribe_fichero(prefijo + "root@sala2.4243.abierta", {});
