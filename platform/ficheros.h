@@ -10,9 +10,10 @@
 namespace zempa {
 
 struct carpetas {
-    QString programa;       ///< Holds the program and the files that come with it.
-    QString trabajo;        ///< Where the program writes: `programa`, or the user's data folder if it cannot.
-    QString sesion_usuario; ///< The user's folder for this desktop, the same for every program started on it.
+    QString programa; ///< Holds the program and the files that come with it.
+    QString trabajo;  ///< Where the program writes: `programa`, or the user's data folder if it cannot.
+    /// The user's folder for this desktop, the same for every program started on it. Its lock makes it.
+    QString sesion_usuario;
     QString propia; ///< The user's own data folder, where the program writes when `programa` is not for it.
 };
 
@@ -74,18 +75,23 @@ bool dentro_de(const QString& ruta, const QString& carpeta);
 std::optional<std::vector<qint64>> retenedores(const QString& ruta);
 
 /// A lock that only a living process holds: the system lets it go when its process ends, however it ends,
-/// and one that is left behind is removed. Its file is for its owner alone.
+/// and one that is left behind is removed. Its file is for its owner alone, and is held before it has the
+/// lock's name, so that of programs that take it at the same instant one alone has it.
 class cerrojo {
 public:
     enum class resultado {
         tomado,
-        /// A living program holds it.
+        /// A living program of this user holds it.
         ocupado,
-        /// It cannot be made there, or what has its name cannot be removed.
+        /// It cannot be had there: it cannot be made, what has its name cannot be removed, or another user's
+        /// program holds it.
         imposible,
     };
+    /// A folder of the lock's own is made for the user alone when it is missing, and goes with the last
+    /// program that leaves it.
+    enum class carpeta { ajena, suya };
 
-    explicit cerrojo(QString ruta) : ruta(std::move(ruta)) {}
+    explicit cerrojo(QString ruta, carpeta de = carpeta::ajena) : ruta(std::move(ruta)), de(de) {}
     cerrojo(const cerrojo&) = delete;
     cerrojo& operator=(const cerrojo&) = delete;
     /// Removes the file, if it is held.
@@ -94,10 +100,11 @@ public:
     resultado toma();
 
 private:
-    /// Empty when it has removed what it found, and must try again.
+    /// Empty when its folder has gone in the meantime.
     std::optional<resultado> un_intento();
 
     QString ruta;
+    carpeta de;
     int descriptor = -1;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace zempa {
 
 /// While it lives, one of this thread's calls that open, write, flush, rename or delete a file fails.
@@ -21,6 +23,17 @@ public:
 private:
     int faltan;
     duracion cuanto;
+};
+
+/// While it lives, this process waits that long after creating a file and before deleting one: a step that
+/// follows the one or leads to the other is slowed, so that another process started at the same instant meets
+/// it half done. Processes forked meanwhile wait too.
+class pausa {
+public:
+    explicit pausa(std::chrono::milliseconds cuanto);
+    pausa(const pausa&) = delete;
+    pausa& operator=(const pausa&) = delete;
+    ~pausa();
 };
 
 } // namespace zempa
