@@ -263,6 +263,11 @@ std::optional<cerrojo::resultado> aparta(const QByteArray& nombre, const QByteAr
     return despejado(quitado);
 }
 
+QString identidad_de_nodo(const struct stat& datos)
+{
+    return QString("%1:%2").arg(datos.st_dev).arg(datos.st_ino);
+}
+
 } // namespace
 
 void prepara_carpeta_propia(const QString& carpeta)
@@ -281,12 +286,14 @@ carpetas busca_carpetas(const QString& programa, const QString& sesion)
 {
     const QString propia = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
     // A package's files are the system's, and root can write anywhere; what the programs leave would stay
-    // after the package has gone, or in another user's folder.
+    // after the package has gone, or in another user's folder. Where others may write, they could put a file
+    // of their own in the place of the working copy, or keep a link to it.
     const QFileInfo carpeta(programa);
-    const bool instalada =
-        carpeta.canonicalFilePath().startsWith("/usr/") || carpeta.ownerId() != static_cast<uint>(geteuid());
+    const bool ajena = carpeta.canonicalFilePath().startsWith("/usr/") ||
+                       carpeta.ownerId() != static_cast<uint>(geteuid()) ||
+                       (carpeta.permissions() & (QFile::WriteGroup | QFile::WriteOther));
     // Only trying tells the truth: permissions say nothing of a read-only disk.
-    if (!instalada && QTemporaryFile(programa + "/XXXXXX.tmp").open())
+    if (!ajena && QTemporaryFile(programa + "/XXXXXX.tmp").open())
         return {programa, programa, sesion, propia};
     prepara_carpeta_propia(propia);
     return {programa, propia, sesion, propia};
@@ -455,7 +462,7 @@ std::optional<QString> identidad_de(const QString& ruta)
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     if (!hay)
         return {};
-    return QString("%1:%2").arg(hay->st_dev).arg(hay->st_ino);
+    return identidad_de_nodo(*hay);
 }
 
 bool es_fichero_regular(const QString& ruta)
@@ -470,6 +477,40 @@ std::optional<std::vector<qint64>> retenedores(const QString& ruta)
     if (!hay)
         return std::vector<qint64>();
     return retenedores_de(*hay);
+}
+
+fichero_retenido::fichero_retenido(const QString& ruta)
+    : descriptor(open(QFile::encodeName(ruta), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+{
+    struct stat datos {};
+    if (descriptor < 0)
+        throw fallo(errno == ELOOP ? en_su_lugar(S_IFLNK) : causa_del_sistema());
+    if (fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+        const fallo causa(S_ISREG(datos.st_mode) ? causa_del_sistema() : en_su_lugar(datos.st_mode));
+        close(descriptor);
+        throw causa;
+    }
+    su_identidad = identidad_de_nodo(datos);
+}
+
+fichero_retenido::~fichero_retenido()
+{
+    close(descriptor);
+}
+
+QByteArray fichero_retenido::lee() const
+{
+    struct stat datos {};
+    if (fstat(descriptor, &datos) != 0)
+        throw fallo(causa_del_sistema());
+    QByteArray contenido(datos.st_size, Qt::Uninitialized);
+    for (qsizetype hecho = 0; hecho < contenido.size();) {
+        const ssize_t leidos = pread(descriptor, contenido.data() + hecho, contenido.size() - hecho, hecho);
+        if (leidos <= 0)
+            throw fallo(causa_de(leidos < 0 ? errno : EIO));
+        hecho += leidos;
+    }
+    return contenido;
 }
 
 bool dentro_de(const QString& ruta, const QString& carpeta)

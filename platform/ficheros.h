@@ -17,7 +17,8 @@ struct carpetas {
     QString propia; ///< The user's own data folder, where the program writes when `programa` is not for it.
 };
 
-/// An installed copy, or one in a folder of another user's, writes nothing into its own folder.
+/// An installed copy, or one in a folder that is another user's or that others may write in, writes nothing
+/// into its own folder.
 carpetas busca_carpetas(const QString& programa, const QString& sesion);
 /// Makes the user's own data folder, for the user alone, if it is missing.
 void prepara_carpeta_propia(const QString& carpeta);
@@ -67,6 +68,27 @@ bool mismo_fichero(const QString& una, const QString& otra);
 std::optional<QString> identidad_de(const QString& ruta);
 /// True when a plain file has that name: not a link, folder, pipe or device.
 bool es_fichero_regular(const QString& ruta);
+
+/// A plain file held open, so that what it holds can still be read once its name has been removed or given
+/// to another file.
+class fichero_retenido {
+public:
+    /// The plain file that has that name now, never through a link. Throws `fallo`, with the cause alone.
+    explicit fichero_retenido(const QString& ruta);
+    fichero_retenido(const fichero_retenido&) = delete;
+    fichero_retenido& operator=(const fichero_retenido&) = delete;
+    ~fichero_retenido();
+
+    /// What `identidad_de` gives for its name, while the name is the file's.
+    const QString& identidad() const { return su_identidad; }
+    /// All that it holds now. Throws `fallo`, with the cause alone.
+    QByteArray lee() const;
+
+private:
+    const int descriptor;
+    QString su_identidad;
+};
+
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
 

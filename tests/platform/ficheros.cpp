@@ -207,5 +207,20 @@ TEST(ficheros, a_save_that_the_folder_refuses_says_so)
     EXPECT_EQ(lee_fichero(ruta), "Ana");
 }
 
+TEST(ficheros, a_program_folder_that_others_may_write_in_is_not_where_the_run_works)
+{
+    const QTemporaryDir datos;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(datos.path()));
+    const auto repone = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const QTemporaryDir programa;
+    for (const auto& [modo, suya] : {std::pair{0755, true}, {0775, false}, {0757, false}, {03770, false}}) {
+        chmod(QFile::encodeName(programa.path()), modo);
+        const carpetas rutas = busca_carpetas(programa.path(), "");
+        EXPECT_EQ(rutas.trabajo, suya ? programa.path() : datos.filePath("zempa")) << std::oct << modo;
+        EXPECT_EQ(rutas.programa, programa.path());
+    }
+    EXPECT_EQ(modo_de(datos.filePath("zempa")), S_IFDIR | 0700);
+}
+
 } // namespace
 } // namespace zempa

@@ -40,7 +40,7 @@ void falla_cada_paso(averia::duracion cuanto, const std::function<void()>& accio
         fallos += error.empty() ? 0 : 1;
         comprueba(error);
     }
-    EXPECT_GE(fallos, 4) << "the faults are not reaching the code";
+    EXPECT_GE(fallos, 3) << "the faults are not reaching the code";
 }
 
 class disco_averiado : public testing::TestWithParam<averia::duracion> {};

@@ -445,7 +445,7 @@ TEST(tecnico, a_failed_save_back_offers_another_try_or_name_and_unsaved_work_nev
                                     " nombre?")));
         EXPECT_THAT(avisos.mid(1), ElementsAre(nuevo, cargar));
         EXPECT_EQ(ensayos_en(ana), 40);
-        EXPECT_EQ(e.tabla_de(3).busca_sesion(1).cuentas[0].ensayos, 2);
+        EXPECT_EQ(ensayos_en(e.carpeta.filePath(nombre_copia_trabajo)), 2);
 
         // Sí saves this visit's work under the name chosen, where the next save-backs go.
         e.mesa.afirma = true;
