@@ -98,7 +98,7 @@ TEST(cerrojo, another_users_lock_is_removed_from_the_users_own_folder_and_elsewh
         const cerrojo_ajeno de_otra(ruta, otro_usuario + 1);
         ASSERT_TRUE(de_otra.tomado);
         ASSERT_EQ(chown(QFile::encodeName(c.carpeta.path()), dueño, 0), 0);
-        chmod(QFile::encodeName(c.carpeta.path()), modo);
+        ASSERT_EQ(chmod(QFile::encodeName(c.carpeta.path()), modo), 0);
         EXPECT_EQ(como_otro_usuario([&] {
                       cerrojo suyo(ruta);
                       const auto hecho = suyo.toma();

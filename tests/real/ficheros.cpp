@@ -113,20 +113,20 @@ TEST(ficheros,
     const QString casa = u.pantalla.casa.path();
     // ana's home, and in it her program folder, which her group may write in.
     ASSERT_EQ(chown(QFile::encodeName(casa), ana, ana), 0);
-    chmod(QFile::encodeName(casa), 0755);
+    ASSERT_EQ(chmod(QFile::encodeName(casa), 0755), 0);
     da_a(u.carpeta, ana);
     ASSERT_EQ(chown(QFile::encodeName(u.carpeta.path()), ana, terapeutas), 0);
-    chmod(QFile::encodeName(u.carpeta.path()), 02775);
+    ASSERT_EQ(chmod(QFile::encodeName(u.carpeta.path()), 02775), 0);
     como_ana(u, "");
     // Her folder for this desktop was once left open to all, and bea planted a lock in it.
     const QString del_escritorio =
         QString("/tmp/zempa-%1-xcb-%2").arg(ana).arg(u.pantalla.entorno.value("DISPLAY"));
     QDir().mkdir(del_escritorio);
-    chmod(QFile::encodeName(del_escritorio), 0777);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0777), 0);
     const auto quita = qScopeGuard([&] { QDir(del_escritorio).removeRecursively(); });
     const auto en_tmp = cerrojo_de_bea(del_escritorio + "/zempa.lock", u.pantalla.entorno);
     ASSERT_EQ(chown(QFile::encodeName(del_escritorio), ana, ana), 0);
-    chmod(QFile::encodeName(del_escritorio), 0700);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0700), 0);
     const auto en_el_grupo = cerrojo_de_bea(u.carpeta.filePath("zempa.lock"), u.pantalla.entorno);
     const QStringList de_fabrica = u.ficheros();
 
@@ -232,9 +232,9 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
 {
     usuario u(zempa0(), vga);
     ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
-    chmod(QFile::encodeName(u.pantalla.casa.path()), 03770);
+    ASSERT_EQ(chmod(QFile::encodeName(u.pantalla.casa.path()), 03770), 0);
     ASSERT_EQ(chown(QFile::encodeName(u.fichero()), bea, terapeutas), 0);
-    chmod(QFile::encodeName(u.fichero()), 0660);
+    ASSERT_EQ(chmod(QFile::encodeName(u.fichero()), 0660), 0);
     como_ana(u, QString::number(terapeutas));
     u.arranca();
     u.graba_en_cambio();
@@ -253,7 +253,7 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
         ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
         ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
         ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, dueño), 0);
-        fchmod(retenidas.back()->handle(), 0600);
+        ASSERT_EQ(fchmod(retenidas.back()->handle(), 0600), 0);
     }
     escribe_fichero(prefijo + "root@sala2.4243.abierta", {});
 

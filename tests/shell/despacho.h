@@ -74,10 +74,9 @@ public:
                                    ? open(QFile::encodeName(ruta), O_RDWR | O_CREAT, 0600)
                                    : -1;
             char nada = 0;
-            // Until the test has done with it, or has gone.
-            if (propio >= 0 && flock(propio, LOCK_EX) == 0 && write(listo[1], &nada, 1) == 1 &&
-                read(fin[0], &nada, 1) < 0)
-                _exit(EXIT_FAILURE);
+            if (propio >= 0 && flock(propio, LOCK_EX) == 0 && write(listo[1], &nada, 1) == 1)
+                // Until the lock's holder is told to let it go, or dies.
+                std::ignore = read(fin[0], &nada, 1);
             _exit(EXIT_SUCCESS);
         }
         close(listo[1]);
