@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <tuple>
 
@@ -134,24 +135,35 @@ QString causa_en(const QString& carpeta, int codigo)
     return causa_de(codigo);
 }
 
-/// Whether any process of this computer holds a lock on that file, which this user may be unable to open.
-/// Unknown when the system does not tell.
-std::optional<bool> tiene_cerrojo(const struct stat& datos)
+/// The processes of this computer that hold an exclusive lock on that file, which this user may be unable to
+/// open. Unknown when the system does not tell.
+std::optional<std::vector<qint64>> retenedores_de(const struct stat& datos)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> cerrojos(std::fopen("/proc/locks", "re"), std::fclose);
     if (!cerrojos)
         return {};
+    std::vector<qint64> procesos;
     char linea[256];
     while (std::fgets(linea, sizeof linea, cerrojos.get())) {
+        char tipo[16] = {};
+        long proceso = 0;
         unsigned mayor = 0;
         unsigned menor = 0;
         unsigned long nodo = 0;
-        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"
-        if (std::sscanf(linea, "%*s %*s %*s %*s %*d %x:%x:%lu", &mayor, &menor, &nodo) == 3 &&
-            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev)
-            return true;
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"; one who only looks takes a shared one, READ.
+        if (std::sscanf(linea, "%*s %*s %*s %15s %ld %x:%x:%lu", tipo, &proceso, &mayor, &menor, &nodo) ==
+                5 &&
+            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev && std::strcmp(tipo, "WRITE") == 0)
+            procesos.push_back(proceso);
     }
-    return false;
+    return procesos;
+}
+
+/// Whether any process of this computer holds a lock on that file. Unknown when the system does not tell.
+std::optional<bool> tiene_cerrojo(const struct stat& datos)
+{
+    const auto procesos = retenedores_de(datos);
+    return procesos ? std::optional(!procesos->empty()) : std::nullopt;
 }
 
 /// True when the name still leads to the file that is open.
@@ -457,6 +469,14 @@ bool es_fichero_regular(const QString& ruta)
 {
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     return hay && S_ISREG(hay->st_mode);
+}
+
+std::optional<std::vector<qint64>> retenedores(const QString& ruta)
+{
+    const auto hay = lo_que_hay(QFile::encodeName(ruta));
+    if (!hay)
+        return std::vector<qint64>();
+    return retenedores_de(*hay);
 }
 
 fichero_retenido::fichero_retenido(const QString& ruta)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <optional>
+#include <vector>
 
 namespace zempa {
 
@@ -90,6 +91,10 @@ private:
 
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
+
+/// The processes of this computer that hold a `cerrojo` on that file, also another user's: those of other
+/// computers are not known. Unknown when the system does not tell.
+std::optional<std::vector<qint64>> retenedores(const QString& ruta);
 
 /// A lock that only a living process holds: the system lets it go when its process ends, however it ends,
 /// and one that is left behind is removed. Its file is for its owner alone, and is held before it has the

@@ -263,9 +263,19 @@ plantilla_cambiada plantilla::cambiada() const
                 " en ella desde otro programa o desde otro equipo, y guardar encima borraría su"
                 " trabajo.")
             .arg(entre_comillas(ruta_plantilla));
-    if (const QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty())
-        texto += QString(" Ahora la %1 abierta %2.")
-                     .arg(otros.size() == 1 ? "tiene" : "tienen", otros.join(" y "));
+    if (QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty()) {
+        // A few, and how many more: the message must fit on the screen with its question. Each one already
+        // holds a comma.
+        constexpr qsizetype nombrados = 3;
+        const qsizetype mas = std::max<qsizetype>(otros.size() - nombrados, 0);
+        const QString ultimo = mas == 0   ? otros.takeLast()
+                               : mas == 1 ? QString("otro más")
+                                          : QString("otros %1").arg(mas);
+        otros.resize(std::min(otros.size(), nombrados));
+        const QString lista =
+            otros.isEmpty() ? ultimo : otros.join("; ") + (mas > 0 ? ", y " : " y ") + ultimo;
+        texto += QString(" Ahora la %1 abierta %2.").arg(otros.isEmpty() ? "tiene" : "tienen", lista);
+    }
     return plantilla_cambiada(texto);
 }
 

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <filesystem>
 #include <future>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -251,30 +252,68 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
     EXPECT_FALSE(d.trabajo.sin_guardar());
 
-    // Marks beside it: of a program on another computer, and of one on this computer that has ended.
+    // Marks beside it: of a program on another computer that holds it, here by the test, and of one there
+    // that was killed; of one on this computer that has ended, and one forged with a process that lives but
+    // holds no mark.
     const QString prefijo = d.usuario.filePath(prefijo_oculto(QFileInfo(ana).fileName()));
-    const QString ajena = prefijo + "bea@aula-2.escuela.4242.abierta";
-    const QString acabada = prefijo + "luis@" + QSysInfo::machineHostName() + ".999999999.abierta";
-    escribe_fichero(ajena, {});
-    escribe_fichero(acabada, {});
+    const QString este_equipo = QSysInfo::machineHostName();
+    std::vector<std::unique_ptr<QFile>> retenidas;
+    const auto retiene = [&](const QString& quien) {
+        const QString ruta = prefijo + quien + ".abierta";
+        retenidas.push_back(std::make_unique<QFile>(ruta));
+        EXPECT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
+        EXPECT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        return ruta;
+    };
+    const QString ajena = retiene("bea@aula-2.escuela.4242");
+    const QString matada = prefijo + "ana@sala1.4243.abierta";
+    const QString acabada = prefijo + "luis@" + este_equipo + ".999999999.abierta";
+    const QString falsa = prefijo + "root@" + este_equipo + ".1.abierta";
+    for (const QString& suelta : {matada, acabada, falsa})
+        escribe_fichero(suelta, {});
     d.pon_marca(6);
-    for (int vez = 1; vez <= 2; ++vez) {
+    const QString no_guardada = "No se ha guardado la plantilla en «" + ana +
+                                "»: desde que se abrió aquí, alguien ha guardado en ella desde otro"
+                                " programa o desde otro equipo, y guardar encima borraría su trabajo.";
+    const auto devuelve = [&] {
         try {
             d.trabajo.devuelve();
             ADD_FAILURE() << "saved over it";
         } catch (const plantilla_cambiada& error) {
-            EXPECT_EQ(error.texto(),
-                      "No se ha guardado la plantilla en «" + ana +
-                          "»: desde que se abrió aquí, alguien ha guardado en ella desde otro"
-                          " programa o desde otro equipo, y guardar encima borraría su trabajo."
-                          " Ahora la tiene abierta bea, en el equipo aula-2.escuela.");
             EXPECT_FALSE(error.remediable);
+            EXPECT_TRUE(lee_fichero(ana) == suya);
+            EXPECT_TRUE(d.trabajo.sin_guardar());
+            return error.texto();
         }
-        EXPECT_TRUE(lee_fichero(ana) == suya);
-        EXPECT_TRUE(d.trabajo.sin_guardar());
-    }
+        return QString();
+    };
+    for (int vez = 1; vez <= 2; ++vez)
+        EXPECT_EQ(devuelve(), no_guardada + " Ahora la tiene abierta bea, en el equipo aula-2.escuela.");
     EXPECT_TRUE(QFile::exists(ajena));
+    EXPECT_FALSE(QFile::exists(matada));
     EXPECT_FALSE(QFile::exists(acabada));
+    EXPECT_TRUE(QFile::exists(falsa));
+
+    // A few are named, and how many more: one of another user on this computer, whose program holds its
+    // mark, counts; one held by another than the program that it names does not.
+    for (const QString quien : {"carla@aula-3.4244", "dani@aula-4.4245", "eva@aula-5.4246"})
+        retiene(quien);
+    const QString de_otro_usuario = retiene(QString("nobody@%1.%2").arg(este_equipo).arg(getpid()));
+    ASSERT_EQ(chown(QFile::encodeName(de_otro_usuario), 65534, 65534), 0);
+    retiene(QString("luis@%1.%2").arg(este_equipo).arg(getppid()));
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela; carla, en el"
+                              " equipo aula-3; dani, en el equipo aula-4, y otros 2.");
+    retenidas.pop_back();
+    retenidas.pop_back();
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela; carla, en el"
+                              " equipo aula-3; dani, en el equipo aula-4, y otro más.");
+    retenidas.resize(2);
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela y carla, en el"
+                              " equipo aula-3.");
+    retenidas.clear();
 
     // Under another name the visit's work is kept, and the save-backs go there; a file deleted from outside
     // is put back.
