@@ -86,7 +86,8 @@ QString marca_de_uso::ruta_para(const QString& fichero)
 marca_de_uso::marca_de_uso(const QString& fichero) : propia(ruta_para(fichero))
 {
     // One with this very name was left by an earlier program that had this number; a link or a folder
-    // planted there is never followed.
+    // planted there is never followed. Those who share the file tell by its lock whether it is held.
+    propia.legible_como(real(fichero).absoluteFilePath());
     propia.toma();
     otros_usos(fichero);
 }

@@ -9,8 +9,8 @@ namespace zempa {
 
 /// A mark beside a file that tells the programs of the suite, on whatever computer shares the folder, that
 /// this program has the file open, and who runs it. Its name says who, and the program holds a lock on it
-/// for as long as it has the file open; it is for its owner alone. A mark only informs: where none can be
-/// made, the program goes on without it.
+/// for as long as it has the file open; whoever may read the file may read the mark, to tell whether it is
+/// held. A mark only informs: where none can be made, the program goes on without it.
 class marca_de_uso {
 public:
     explicit marca_de_uso(const QString& fichero);

@@ -540,7 +540,7 @@ cerrojo::~cerrojo()
     // Only while it is still ours: the name may have been taken over after a long suspension. It is held
     // meanwhile, so that whoever starts now finds it held, or gone with its folder.
     const QByteArray nombre = QFile::encodeName(ruta);
-    if (nombra(nombre, descriptor)) {
+    if (!en_su_sitio && nombra(nombre, descriptor)) {
         unlink(nombre);
         if (de == carpeta::suya)
             rmdir(QFile::encodeName(QFileInfo(ruta).absolutePath()));
@@ -572,6 +572,11 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
     const int nuevo = crea_exclusivo(propio);
     if (nuevo < 0)
         return errno == ENOENT && de == carpeta::suya ? std::nullopt : std::optional(resultado::imposible);
+    // Those who may not read it take it for held.
+    if (grupo != static_cast<gid_t>(-1) && fchown(nuevo, static_cast<uid_t>(-1), grupo) != 0)
+        modo &= ~S_IRGRP;
+    if (modo != modo_propio)
+        fchmod(nuevo, modo);
     // On a disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
     flock(nuevo, LOCK_EX | LOCK_NB);
     escribe_todo(nuevo, QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
@@ -580,13 +585,15 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
     for (int vueltas = 0; vueltas < 3 && !hecho; ++vueltas) {
         if (link(propio, QFile::encodeName(ruta)) == 0)
             hecho = resultado::tomado;
+        else if (errno == EPERM || errno == EOPNOTSUPP)
+            hecho = toma_en_su_sitio();
         else if (errno != EEXIST)
             hecho = resultado::imposible;
         else
             hecho = aparta(QFile::encodeName(ruta), carpeta_del);
     }
     unlink(propio);
-    if (hecho == resultado::tomado) {
+    if (hecho == resultado::tomado && !en_su_sitio) {
         descriptor = nuevo;
         return hecho;
     }
@@ -595,6 +602,34 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
         rmdir(carpeta_del);
     close(nuevo);
     return hecho.value_or(resultado::imposible);
+}
+
+// A disk without links, as FAT is, has no owners nor modes either, and nothing there can be put in the lock's
+// place: opening its file and locking it is one step for every program, as long as nobody removes it.
+cerrojo::resultado cerrojo::toma_en_su_sitio()
+{
+    const int fijo =
+        open(QFile::encodeName(ruta), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modo_propio);
+    struct stat datos {};
+    if (fijo < 0)
+        return resultado::imposible;
+    if (fstat(fijo, &datos) != 0 || !S_ISREG(datos.st_mode) || flock(fijo, LOCK_EX | LOCK_NB) != 0) {
+        const bool ocupado = errno == EWOULDBLOCK;
+        close(fijo);
+        return ocupado ? resultado::ocupado : resultado::imposible;
+    }
+    descriptor = fijo;
+    en_su_sitio = true;
+    return resultado::tomado;
+}
+
+void cerrojo::legible_como(const QString& fichero)
+{
+    struct stat datos {};
+    if (stat(QFile::encodeName(fichero), &datos) != 0)
+        return;
+    modo = modo_propio | (datos.st_mode & (S_IRGRP | S_IROTH));
+    grupo = datos.st_gid;
 }
 
 } // namespace zempa

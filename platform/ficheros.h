@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zempa {
@@ -120,14 +121,22 @@ public:
     ~cerrojo();
 
     resultado toma();
+    /// Before `toma`: whoever may read `fichero` may read the lock's file too, and so tell whether it is
+    /// held, also from another computer. For a lock whose file holds nothing but who holds it.
+    void legible_como(const QString& fichero);
 
 private:
     /// Empty when its folder has gone in the meantime.
     std::optional<resultado> un_intento();
+    /// On a disk without links the file stays at the lock's name, and is taken there.
+    resultado toma_en_su_sitio();
 
     QString ruta;
     carpeta de;
     int descriptor = -1;
+    bool en_su_sitio = false;
+    mode_t modo = S_IRUSR | S_IWUSR;
+    gid_t grupo = static_cast<gid_t>(-1);
 };
 
 } // namespace zempa

@@ -36,4 +36,14 @@ public:
     ~pausa();
 };
 
+/// While it lives, this process and those it forks meanwhile find the disk unable to link a file to a second
+/// name, as FAT is.
+class sin_enlaces {
+public:
+    sin_enlaces();
+    sin_enlaces(const sin_enlaces&) = delete;
+    sin_enlaces& operator=(const sin_enlaces&) = delete;
+    ~sin_enlaces();
+};
+
 } // namespace zempa

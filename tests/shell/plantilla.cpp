@@ -559,6 +559,10 @@ TEST(plantilla, a_replaced_template_keeps_its_owner_group_and_mode)
     EXPECT_EQ(datos.st_mode & 07777, 0660U);
     d.trabajo.carga_plantilla(ana);
     EXPECT_EQ(d.marca(), 6);
+    // Those who share it may read its mark, and so tell by its lock whether it is held.
+    ASSERT_EQ(stat(QFile::encodeName(d.usuario.filePath(marca_de(ana))), &datos), 0);
+    EXPECT_EQ(datos.st_gid, 12346U);
+    EXPECT_EQ(datos.st_mode & 07777, 0640U);
 }
 
 TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)
