@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <sys/types.h>
+#include <thread>
 
 namespace zempa {
 
 namespace {
 
 thread_local averia* en_curso = nullptr;
+thread_local std::chrono::milliseconds retraso{};
 
 template <class resultado_t, class... argumentos_t>
 resultado_t llama(const char* nombre, argumentos_t... argumentos)
@@ -30,6 +32,16 @@ averia::averia(int paso, duracion cuanto) : faltan(paso), cuanto(cuanto)
 averia::~averia()
 {
     en_curso = nullptr;
+}
+
+demora::demora(std::chrono::milliseconds cuanto)
+{
+    retraso = cuanto;
+}
+
+demora::~demora()
+{
+    retraso = {};
 }
 
 bool averia::toca()
@@ -76,7 +88,13 @@ int fdatasync(int fichero)
 
 int rename(const char* antes, const char* despues)
 {
+    std::this_thread::sleep_for(zempa::retraso);
     return zempa::llama<int>("rename", antes, despues);
+}
+
+int link(const char* antes, const char* despues)
+{
+    return zempa::llama<int>("link", antes, despues);
 }
 
 int unlink(const char* ruta)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
+
 namespace zempa {
 
-/// While it lives, one of this thread's calls that open, write, flush, rename or delete a file fails.
+/// While it lives, one of this thread's calls that open, write, flush, rename, link or delete a file fails.
 class averia {
 public:
     enum class duracion { pasajera, permanente };
@@ -21,6 +23,16 @@ public:
 private:
     int faltan;
     duracion cuanto;
+};
+
+/// While it lives, each of this thread's renames waits that long first: a save's step between its look at
+/// the file and the replacing of it lasts as long as on the slowest network share.
+class demora {
+public:
+    explicit demora(std::chrono::milliseconds cuanto);
+    demora(const demora&) = delete;
+    demora& operator=(const demora&) = delete;
+    ~demora();
 };
 
 } // namespace zempa
