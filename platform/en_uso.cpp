@@ -6,12 +6,9 @@
 #include <QDir>
 #include <QSysInfo>
 #include <cerrno>
-
-#ifndef Q_OS_WIN
 #include <csignal>
 #include <pwd.h>
 #include <unistd.h>
-#endif
 
 namespace zempa {
 
@@ -40,13 +37,9 @@ QString sin_barras(QString texto)
 
 QString usuario()
 {
-#ifdef Q_OS_WIN
-    return sin_barras(qEnvironmentVariable("USERNAME"));
-#else
     if (const passwd* cuenta = getpwuid(geteuid()); cuenta && cuenta->pw_name)
         return sin_barras(QString::fromLocal8Bit(cuenta->pw_name));
     return QString::number(geteuid());
-#endif
 }
 
 QString equipo()
@@ -54,14 +47,10 @@ QString equipo()
     return sin_barras(QSysInfo::machineHostName());
 }
 
-bool sigue_vivo([[maybe_unused]] qint64 proceso)
+bool sigue_vivo(qint64 proceso)
 {
-#ifdef Q_OS_WIN
-    return true;
-#else
     // Another user's process cannot be signalled, but it is there.
     return kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM;
-#endif
 }
 
 } // namespace

@@ -12,15 +12,11 @@
 #include <filesystem>
 #include <thread>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#endif
 
 namespace zempa {
 
@@ -34,14 +30,12 @@ fs::path camino(const QString& ruta)
 }
 
 /// Makes a renaming durable. Some file systems cannot, and the file is whole either way.
-void asienta_carpeta([[maybe_unused]] const QString& carpeta)
+void asienta_carpeta(const QString& carpeta)
 {
-#ifndef Q_OS_WIN
-    if (const int descriptor = open(QFile::encodeName(carpeta), O_RDONLY); descriptor >= 0) {
+    if (const int descriptor = open(QFile::encodeName(carpeta), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
         fsync(descriptor);
         close(descriptor);
     }
-#endif
 }
 
 QString causa_de(int codigo)
@@ -53,9 +47,7 @@ QString causa_de(int codigo)
     case EPERM: return "no hay permiso";
     case EROFS: return "el disco es de solo lectura";
     case ENOSPC:
-#ifdef EDQUOT
     case EDQUOT:
-#endif
     case EFBIG: return "no queda espacio en el disco";
     case EISDIR: return "es una carpeta";
     case ENAMETOOLONG: return "el nombre es demasiado largo";
@@ -117,12 +109,19 @@ int crea_exclusivo(const QByteArray& nombre)
     return descriptor;
 }
 
+/// False with `errno` set.
 bool escribe_todo(int descriptor, const QByteArray& contenido)
 {
     for (qsizetype hecho = 0; hecho < contenido.size();) {
         const ssize_t escritos = write(descriptor, contenido.constData() + hecho, contenido.size() - hecho);
-        if (escritos <= 0)
+        if (escritos < 0 && errno == EINTR)
+            continue;
+        if (escritos <= 0) {
+            // A write that takes nothing sets no error: the disk has no room for more.
+            if (escritos == 0)
+                errno = ENOSPC;
             return false;
+        }
         hecho += escritos;
     }
     return true;
@@ -468,8 +467,14 @@ void abre_propio(QFile& fichero, QIODevice::OpenMode modo)
         close(descriptor);
         throw falla(S_ISREG(datos.st_mode) ? causa_de(errno) : en_su_lugar(datos.st_mode));
     }
-    fcntl(descriptor, F_SETFL,
-          (fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) | (modo.testFlag(QIODevice::Append) ? O_APPEND : 0));
+    const int estado = fcntl(descriptor, F_GETFL);
+    if (estado < 0 ||
+        fcntl(descriptor, F_SETFL,
+              (estado & ~O_NONBLOCK) | (modo.testFlag(QIODevice::Append) ? O_APPEND : 0)) != 0) {
+        const int codigo = errno;
+        close(descriptor);
+        throw falla(causa_de(codigo));
+    }
     if (!fichero.open(descriptor, modo, QFileDevice::AutoCloseHandle)) {
         close(descriptor);
         throw falla(causa_de(EIO));
@@ -478,18 +483,13 @@ void abre_propio(QFile& fichero, QIODevice::OpenMode modo)
 
 std::optional<QString> identidad_de(const QString& ruta)
 {
-#ifdef Q_OS_WIN
-    // A file that a program holds open cannot be deleted there.
-    return QFileInfo::exists(ruta) ? std::optional<QString>("") : std::nullopt;
-#else
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     if (!hay)
         return {};
     return QString("%1:%2").arg(hay->st_dev).arg(hay->st_ino);
-#endif
 }
 
-bool es_fichero_propio(const QString& ruta)
+bool es_fichero_regular(const QString& ruta)
 {
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     return hay && S_ISREG(hay->st_mode);

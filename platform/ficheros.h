@@ -73,7 +73,7 @@ bool mismo_fichero(const QString& una, const QString& otra);
 /// from outside the program gets another, and so does a link put in its place. Empty when nothing is there.
 std::optional<QString> identidad_de(const QString& ruta);
 /// True when a plain file has that name: not a link, folder, pipe or device.
-bool es_fichero_propio(const QString& ruta);
+bool es_fichero_regular(const QString& ruta);
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
 

@@ -37,7 +37,7 @@ void copia_recurso(const QString& origen, const QString& nombre, tipo_recurso ti
     } catch (const fallo& error) {
         // The file is ours alone; its folder, or what stands in its place, is what the user can mend.
         const bool sonido = tipo == tipo_recurso::wav || tipo == tipo_recurso::mdi;
-        const bool ocupado = identidad_de(ruta) && !es_fichero_propio(ruta);
+        const bool ocupado = identidad_de(ruta) && !es_fichero_regular(ruta);
         throw fallo(
             QString("No se puede %1 «%2»: ZEMPA no puede escribir en %3 (%4).")
                 .arg(sonido ? "oír" : "mostrar", nombre,

@@ -374,7 +374,7 @@ base_datos& plantilla::base()
 // Whatever it is, it is examined as a file that the user chose would be, before any of it is used.
 void plantilla::comprueba_sustituta()
 {
-    if (es_fichero_propio(copia_trabajo)) {
+    if (es_fichero_regular(copia_trabajo)) {
         try {
             con_fichero("usar", copia_trabajo, [&] {
                 borra_diarios(copia_trabajo);

@@ -7,12 +7,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <cstring>
-
-#ifdef Q_OS_LINUX
 #include <elf.h>
-#include <span>
 #include <type_traits>
-#endif
 
 namespace zempa {
 
@@ -24,8 +20,6 @@ public:
     void toca(const pista& /*sonido*/) override {}
     void calla() override {}
 };
-
-#ifdef Q_OS_LINUX
 
 using cabecera = std::conditional_t<sizeof(void*) == 8, Elf64_Ehdr, Elf32_Ehdr>;
 using segmento = std::conditional_t<sizeof(void*) == 8, Elf64_Phdr, Elf32_Phdr>;
@@ -69,15 +63,9 @@ std::optional<QString> defecto_elf(QFile& fichero)
     return {};
 }
 
-#endif
-
 QString ruta_del_modulo()
 {
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + "/modulos/zempa_sonido.dll";
-#else
     return QCoreApplication::applicationDirPath() + "/modulos/zempa_sonido.so";
-#endif
 }
 
 } // namespace
@@ -94,11 +82,7 @@ std::optional<QString> defecto_del_modulo(const QString& ruta)
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return "it cannot be read: " + fichero.errorString();
-#ifdef Q_OS_LINUX
     return defecto_elf(fichero);
-#else
-    return {};
-#endif
 }
 
 void altavoz_diferido::calla()

@@ -1,84 +1,15 @@
 #include "platform/qt/sistema.h"
 
-#include <QProcess>
-
-#ifdef Q_OS_WIN
-
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <algorithm>
-#include <array>
-#include <windows.h>
-
-namespace zempa {
-
-// The end of a session reaches the program as a request to quit.
-void al_recibir_señal_de_fin(QObject&, const std::function<void()>&) {}
-
-bool lanza_ajustes_pantalla()
-{
-    return QProcess::startDetached("rundll32.exe", {"shell32.dll,Control_RunDLL", "desk.cpl,,0"});
-}
-
-// The window's flags say it all.
-void pide_sin_minimizar(QWidget&) {}
-
-namespace {
-
-/// The name of the program file that shows the window, without its folder and extension.
-QString programa_de(HWND ventana)
-{
-    DWORD proceso = 0;
-    GetWindowThreadProcessId(ventana, &proceso);
-    const HANDLE abierto = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, proceso);
-    if (!abierto)
-        return {};
-    std::array<wchar_t, MAX_PATH> ruta{};
-    auto largo = static_cast<DWORD>(ruta.size());
-    const bool leida = QueryFullProcessImageNameW(abierto, 0, ruta.data(), &largo);
-    CloseHandle(abierto);
-    return leida ? QFileInfo(QString::fromWCharArray(ruta.data(), static_cast<int>(largo))).completeBaseName()
-                 : QString();
-}
-
-} // namespace
-
-bool hay_ventana_de(const std::vector<ventana_principal>& buscadas)
-{
-    return std::ranges::any_of(buscadas, [](const ventana_principal& buscada) {
-        const auto titulo = reinterpret_cast<LPCWSTR>(buscada.titulo.utf16());
-        for (HWND ventana = FindWindowExW(nullptr, nullptr, nullptr, titulo); ventana;
-             ventana = FindWindowExW(nullptr, ventana, nullptr, titulo))
-            if (programa_de(ventana).compare(buscada.programa, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    });
-}
-
-bool reserva_escritorio(const char* marca)
-{
-    // The session's named objects are the desktop's marks; the system closes its handles at the end.
-    CreateMutexA(nullptr, FALSE, (QByteArray("Global\\") + marca).constData());
-    return GetLastError() != ERROR_ALREADY_EXISTS;
-}
-
-QString carpeta_del_usuario_en_el_escritorio()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-}
-
-} // namespace zempa
-
-#else
-
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -175,7 +106,8 @@ struct pistas_motif {
 
 void al_recibir_señal_de_fin(QObject& dueño, const std::function<void()>& accion)
 {
-    if (pipe(tuberia.data()) != 0)
+    // Not inherited by the display settings that the program may start.
+    if (pipe2(tuberia.data(), O_CLOEXEC) != 0)
         return;
     auto* vigia = new QSocketNotifier(tuberia[0], QSocketNotifier::Read, &dueño);
     QObject::connect(vigia, &QSocketNotifier::activated, [vigia, accion] {
@@ -329,5 +261,3 @@ QString carpeta_del_usuario_en_el_escritorio()
 }
 
 } // namespace zempa
-
-#endif

@@ -269,10 +269,7 @@ TEST(escritorio, una_plantilla_cambiada_desde_fuera_no_se_sobrescribe_y_lo_hecho
     u.acierta_en_cambio();
     // Meanwhile a colleague, on another computer, has recorded in the same file, which she still has open.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
-    const QString fichero = u.pantalla.casa.filePath("ana.zempa");
-    const QString propia = QFileInfo(marca_de_uso::ruta_para(fichero)).fileName();
-    escribe_fichero(
-        u.pantalla.casa.filePath(propia.left(propia.indexOf('.', 1) + 1) + "bea@aula-2.4242.abierta"), {});
+    escribe_fichero(u.pantalla.casa.filePath(prefijo_oculto("ana.zempa") + "bea@aula-2.4242.abierta"), {});
 
     u.pantalla.tecla("Escape");
     u.pantalla.espera_ventana(u.datos.titulo);

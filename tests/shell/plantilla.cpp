@@ -252,7 +252,7 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_FALSE(d.trabajo.sin_guardar());
 
     // Marks beside it: of a program on another computer, and of one on this computer that has ended.
-    const QString prefijo = d.usuario.filePath(marca_de(ana).left(20));
+    const QString prefijo = d.usuario.filePath(prefijo_oculto(QFileInfo(ana).fileName()));
     const QString ajena = prefijo + "bea@aula-2.escuela.4242.abierta";
     const QString acabada = prefijo + "luis@" + QSysInfo::machineHostName() + ".999999999.abierta";
     escribe_fichero(ajena, {});
@@ -386,7 +386,7 @@ TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_an
             d.pon_marca(6);
             d.trabajo.devuelve();
             EXPECT_EQ(lee_fichero(bea), de_bea);
-            EXPECT_TRUE(es_fichero_propio(d.copia));
+            EXPECT_TRUE(es_fichero_regular(d.copia));
             d.trabajo.carga_plantilla(ana);
             EXPECT_EQ(d.marca(), 6);
         }
@@ -399,7 +399,7 @@ TEST(plantilla, what_has_a_name_like_a_saves_own_is_never_followed_and_what_a_ki
     const QString bea = d.guarda_nueva("bea", 3);
     const QByteArray de_bea = lee_fichero(bea);
     const QString ana = d.guarda_nueva("ana", 5);
-    const QString prefijo = d.usuario.filePath(marca_de(ana).left(20));
+    const QString prefijo = d.usuario.filePath(prefijo_oculto("ana"));
     std::map<plantado, QString> plantados;
     for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
         plantados[que] = prefijo + QString::number(static_cast<int>(que)) + ".guardando";
@@ -473,7 +473,7 @@ TEST(plantilla, a_working_copy_replaced_from_outside_is_checked_before_it_is_use
     planta(plantado::enlace, d.copia, bea);
     d.pon_marca(6);
     EXPECT_EQ(lee_fichero(bea), de_bea);
-    EXPECT_TRUE(es_fichero_propio(d.copia));
+    EXPECT_TRUE(es_fichero_regular(d.copia));
     d.trabajo.devuelve();
     EXPECT_EQ(d.marca(), 6);
 
