@@ -276,9 +276,13 @@ void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
                         .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(), remedio),
                     error);
     }
-    // What someone else saved is never overwritten. A visit that changed nothing has nothing to bring back;
-    // nothing that a save could destroy is put back.
+    // A visit that changed nothing has nothing to bring back, and waits for no other program's save.
     const bool sin_cambios = contenido.size() == tamaño_conocido && huella_de(contenido) == huella_conocida;
+    if (de_vuelta && sin_cambios && QFileInfo(ruta).isFile()) {
+        atrasada = false;
+        return;
+    }
+    // What someone else saved is never overwritten; nothing that a save could destroy is put back.
     const auto mira = [&](QFile* actual) {
         if (!de_vuelta)
             return true;

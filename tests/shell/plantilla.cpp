@@ -434,8 +434,13 @@ TEST(plantilla, a_save_waits_while_another_program_saves_the_file_but_not_for_ev
     QFile otro(ana);
     ASSERT_TRUE(otro.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(otro.handle(), LOCK_EX), 0);
+    // A visit that changed nothing waits for nobody.
+    auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+
     d.pon_marca(6);
-    const auto inicio = std::chrono::steady_clock::now();
+    inicio = std::chrono::steady_clock::now();
     try {
         d.trabajo.devuelve();
         ADD_FAILURE() << "saved while another program saves";
