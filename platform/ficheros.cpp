@@ -232,9 +232,10 @@ std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QS
 }
 
 /// Removes the temporary files that killed saves of the file have left: those that no living save holds.
-/// Only a save that holds the file's lock looks, so none is caught between creating its file and locking
-/// it. One that cannot be removed, another user's in a folder with the sticky bit, does no harm, as no
-/// other save takes its name.
+/// Only a save that holds the file's lock looks, and saves over the file make theirs only under that lock,
+/// so none is caught between making its file and locking it; but for one that found no file there, which
+/// then fails and says so. One that cannot be removed, another user's in a folder with the sticky bit, does
+/// no harm, as no other save takes its name.
 void barre_restos(const QString& carpeta, const QString& prefijo)
 {
     const QString patron = QFileInfo(prefijo).fileName() + "*." + sufijo_temporal;
