@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -135,6 +136,35 @@ QString causa_en(const QString& carpeta, int codigo)
     return causa_de(codigo);
 }
 
+/// Whether any process of this computer holds a lock on that file, which this user may be unable to open.
+/// Unknown when the system does not tell.
+std::optional<bool> tiene_cerrojo(const struct stat& datos)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> cerrojos(std::fopen("/proc/locks", "re"), std::fclose);
+    if (!cerrojos)
+        return {};
+    char linea[256];
+    while (std::fgets(linea, sizeof linea, cerrojos.get())) {
+        unsigned mayor = 0;
+        unsigned menor = 0;
+        unsigned long nodo = 0;
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"
+        if (std::sscanf(linea, "%*s %*s %*s %*s %*d %x:%x:%lu", &mayor, &menor, &nodo) == 3 &&
+            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev)
+            return true;
+    }
+    return false;
+}
+
+/// True when the name still leads to the file that is open.
+bool nombra(const QByteArray& nombre, int descriptor)
+{
+    struct stat abierto {};
+    const auto hay = lo_que_hay(nombre);
+    return hay && fstat(descriptor, &abierto) == 0 && hay->st_ino == abierto.st_ino &&
+           hay->st_dev == abierto.st_dev;
+}
+
 using namespace std::chrono_literals;
 
 /// Closes its file, and so lets go of its lock, however the scope ends.
@@ -199,10 +229,7 @@ ocupante sujeta(const QByteArray& nombre, std::chrono::milliseconds plazo, bool 
             std::this_thread::sleep_for(pausa);
             continue;
         }
-        struct stat propio {};
-        if (const auto ahora = lo_que_hay(nombre); ahora && fstat(*abierto, &propio) == 0 &&
-                                                   ahora->st_dev == propio.st_dev &&
-                                                   ahora->st_ino == propio.st_ino)
+        if (nombra(nombre, *abierto))
             return {true, std::move(abierto), true};
     }
 }
@@ -250,45 +277,125 @@ void barre_restos(const QString& carpeta, const QString& prefijo)
     }
 }
 
-/// Whether any process of this computer holds a lock on that file, which this user may be unable to open.
-/// Unknown when the system does not tell.
-std::optional<bool> tiene_cerrojo(const struct stat& datos)
+/// Makes the folder for the user alone, or finds it so; false when something else has its name.
+bool prepara_carpeta_privada(const QByteArray& ruta)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> cerrojos(std::fopen("/proc/locks", "re"), std::fclose);
-    if (!cerrojos)
-        return {};
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, cerrojos.get())) {
-        unsigned mayor = 0;
-        unsigned menor = 0;
-        unsigned long nodo = 0;
-        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"
-        if (std::sscanf(linea, "%*s %*s %*s %*s %*d %x:%x:%lu", &mayor, &menor, &nodo) == 3 &&
-            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev)
-            return true;
+    mkdir(ruta, 0700);
+    const auto hallada = lo_que_hay(ruta);
+    return hallada && S_ISDIR(hallada->st_mode) && hallada->st_uid == geteuid() &&
+           ((hallada->st_mode & 07777) == 0700 || chmod(ruta, 0700) == 0);
+}
+
+/// The user's, and no one else may put anything in it.
+bool es_carpeta_propia(const QByteArray& ruta)
+{
+    struct stat datos {};
+    return stat(ruta, &datos) == 0 && datos.st_uid == geteuid() && (datos.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// Frees the name as `despeja` does, where no lock on the file itself guards it. The programs that do so take
+/// turns on the folder, so that none removes what another has just put in its place; a folder that a disk
+/// cannot lock is cleared unguarded, and one that stays locked is given up. False when something stays.
+bool despeja_por_turno(const QByteArray& nombre, const QByteArray& carpeta)
+{
+    const int turno = open(carpeta, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int espera = 0; turno >= 0 && flock(turno, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+         ++espera) {
+        if (espera == 2000) {
+            close(turno);
+            return false;
+        }
+        usleep(1000);
     }
-    return false;
+    bool despejado = true;
+    try {
+        despeja(nombre);
+    } catch (const fallo&) {
+        despejado = false;
+    }
+    if (turno >= 0)
+        close(turno);
+    return despejado;
+}
+
+/// Removes what stands at a lock's name and no living program of this user holds: empty when it has gone, and
+/// the name may be tried again.
+std::optional<cerrojo::resultado> aparta(const QByteArray& nombre, const QByteArray& carpeta)
+{
+    using resultado = cerrojo::resultado;
+    const auto hay = lo_que_hay(nombre);
+    if (!hay)
+        return {};
+    // A folder is the user's.
+    if (S_ISDIR(hay->st_mode))
+        return resultado::imposible;
+    const auto despejado = [&](bool hecho) {
+        return hecho ? std::nullopt : std::optional(resultado::imposible);
+    };
+    const bool suyo = S_ISREG(hay->st_mode) && hay->st_uid == geteuid();
+    // In the user's own folder only the user's own lock counts, whoever holds another.
+    if (!S_ISREG(hay->st_mode) || (!suyo && es_carpeta_propia(carpeta)))
+        return despejado(despeja_por_turno(nombre, carpeta));
+    // Its holder, if any, keeps a lock on the file, on this computer or on another.
+    const int viejo = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::optional<bool> vivo;
+    if (viejo >= 0) {
+        // A disk that keeps no locks tells nothing.
+        if (flock(viejo, LOCK_EX | LOCK_NB) == 0)
+            vivo = false;
+        else if (errno == EWOULDBLOCK)
+            vivo = true;
+    } else if (errno == ENOENT) {
+        return {};
+    } else if (errno == EACCES) {
+        // Another user's, for its owner alone.
+        vivo = tiene_cerrojo(*hay);
+    }
+    if (!vivo || *vivo) {
+        if (viejo >= 0)
+            close(viejo);
+        // Another user's program does not hold this user off: the lock cannot be had there.
+        return vivo && suyo ? resultado::ocupado : resultado::imposible;
+    }
+    if (viejo < 0)
+        return despejado(despeja_por_turno(nombre, carpeta));
+    // Left behind. While this program holds it nobody else removes it, and the name must still be it.
+    const bool quitado = !nombra(nombre, viejo) || unlink(nombre) == 0;
+    close(viejo);
+    return despejado(quitado);
+}
+
+QString identidad_de_nodo(const struct stat& datos)
+{
+    return QString("%1:%2").arg(datos.st_dev).arg(datos.st_ino);
 }
 
 } // namespace
 
 void prepara_carpeta_propia(const QString& carpeta)
 {
-    // Children's results are kept there.
-    if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
-        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Children's results are kept there. Every folder made on the way is for the user alone, as the
+    // base-directory rules ask; those that are there stay as they are.
+    const QFileInfo pedida(carpeta);
+    if (carpeta.isEmpty() || pedida.exists() || pedida.isRoot())
+        return;
+    prepara_carpeta_propia(pedida.absolutePath());
+    if (const QByteArray ruta = QFile::encodeName(pedida.absoluteFilePath()); mkdir(ruta, 0700) == 0)
+        chmod(ruta, 0700);
 }
 
 carpetas busca_carpetas(const QString& programa, const QString& sesion)
 {
     const QString propia = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zempa";
     // A package's files are the system's, and root can write anywhere; what the programs leave would stay
-    // after the package has gone, or in another user's folder.
+    // after the package has gone, or in another user's folder. Where others may write, they could put a file
+    // of their own in the place of the working copy, or keep a link to it.
     const QFileInfo carpeta(programa);
-    const bool instalada =
-        carpeta.canonicalFilePath().startsWith("/usr/") || carpeta.ownerId() != static_cast<uint>(geteuid());
+    const bool ajena = carpeta.canonicalFilePath().startsWith("/usr/") ||
+                       carpeta.ownerId() != static_cast<uint>(geteuid()) ||
+                       (carpeta.permissions() & (QFile::WriteGroup | QFile::WriteOther));
     // Only trying tells the truth: permissions say nothing of a read-only disk.
-    if (!instalada && QTemporaryFile(programa + "/XXXXXX.tmp").open())
+    if (!ajena && QTemporaryFile(programa + "/XXXXXX.tmp").open())
         return {programa, programa, sesion, propia};
     prepara_carpeta_propia(propia);
     return {programa, propia, sesion, propia};
@@ -398,8 +505,8 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
         if (elegido && actual.fichero && fstat(*actual.fichero, &anterior) == 0) {
             // Its group, and its owner where the user may set it, so that those who shared it still can. A
             // user outside its group still saves.
-            static_cast<void>(fchown(*temporal, geteuid() == 0 ? anterior.st_uid : static_cast<uid_t>(-1),
-                                     anterior.st_gid));
+            std::ignore =
+                fchown(*temporal, geteuid() == 0 ? anterior.st_uid : static_cast<uid_t>(-1), anterior.st_gid);
             if (fchmod(*temporal, anterior.st_mode & 07777) != 0)
                 throw abandona(errno);
         }
@@ -487,13 +594,47 @@ std::optional<QString> identidad_de(const QString& ruta)
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     if (!hay)
         return {};
-    return QString("%1:%2").arg(hay->st_dev).arg(hay->st_ino);
+    return identidad_de_nodo(*hay);
 }
 
 bool es_fichero_regular(const QString& ruta)
 {
     const auto hay = lo_que_hay(QFile::encodeName(ruta));
     return hay && S_ISREG(hay->st_mode);
+}
+
+fichero_retenido::fichero_retenido(const QString& ruta)
+    : descriptor(open(QFile::encodeName(ruta), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+{
+    struct stat datos {};
+    if (descriptor < 0)
+        throw fallo(errno == ELOOP ? en_su_lugar(S_IFLNK) : causa_del_sistema());
+    if (fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+        const fallo causa(S_ISREG(datos.st_mode) ? causa_del_sistema() : en_su_lugar(datos.st_mode));
+        close(descriptor);
+        throw causa;
+    }
+    su_identidad = identidad_de_nodo(datos);
+}
+
+fichero_retenido::~fichero_retenido()
+{
+    close(descriptor);
+}
+
+QByteArray fichero_retenido::lee() const
+{
+    struct stat datos {};
+    if (fstat(descriptor, &datos) != 0)
+        throw fallo(causa_del_sistema());
+    QByteArray contenido(datos.st_size, Qt::Uninitialized);
+    for (qsizetype hecho = 0; hecho < contenido.size();) {
+        const ssize_t leidos = pread(descriptor, contenido.data() + hecho, contenido.size() - hecho, hecho);
+        if (leidos <= 0)
+            throw fallo(causa_de(leidos < 0 ? errno : EIO));
+        hecho += leidos;
+    }
+    return contenido;
 }
 
 bool dentro_de(const QString& ruta, const QString& carpeta)
@@ -520,12 +661,14 @@ cerrojo::~cerrojo()
 {
     if (descriptor < 0)
         return;
-    // Only while it is still ours: the name may have been taken over after a long suspension.
-    struct stat propio {};
-    const auto hay = lo_que_hay(QFile::encodeName(ruta));
-    if (hay && fstat(descriptor, &propio) == 0 && hay->st_ino == propio.st_ino &&
-        hay->st_dev == propio.st_dev)
-        unlink(QFile::encodeName(ruta));
+    // Only while it is still ours: the name may have been taken over after a long suspension. It is held
+    // meanwhile, so that whoever starts now finds it held, or gone with its folder.
+    const QByteArray nombre = QFile::encodeName(ruta);
+    if (nombra(nombre, descriptor)) {
+        unlink(nombre);
+        if (de == carpeta::suya)
+            rmdir(QFile::encodeName(QFileInfo(ruta).absolutePath()));
+    }
     close(descriptor);
 }
 
@@ -533,7 +676,7 @@ cerrojo::resultado cerrojo::toma()
 {
     if (ruta.isEmpty())
         return resultado::imposible;
-    // What a crash has left is removed, and another program may take the name in between.
+    // Its folder may go with the last program that leaves it while this one starts.
     for (int intentos = 0; intentos < 3; ++intentos)
         if (const auto hecho = un_intento())
             return *hecho;
@@ -542,44 +685,40 @@ cerrojo::resultado cerrojo::toma()
 
 std::optional<cerrojo::resultado> cerrojo::un_intento()
 {
-    const QByteArray nombre = QFile::encodeName(ruta);
-    if (const int nuevo = crea_exclusivo(nombre); nuevo >= 0) {
-        // Who finds it unheld in this instant takes it for left behind.
-        flock(nuevo, LOCK_EX | LOCK_NB);
-        escribe_todo(nuevo,
-                     QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    const QFileInfo datos(ruta);
+    const QByteArray carpeta_del = QFile::encodeName(datos.absolutePath());
+    if (de == carpeta::suya && !prepara_carpeta_privada(carpeta_del))
+        return resultado::imposible;
+    // Held before it has the lock's name, so that nobody finds it unheld and takes it for left behind.
+    const QByteArray propio =
+        QFile::encodeName(datos.absolutePath() + "/" + prefijo_oculto(datos.fileName()) +
+                          QString::number(QRandomGenerator::system()->generate64(), 16));
+    const int nuevo = crea_exclusivo(propio);
+    if (nuevo < 0)
+        return errno == ENOENT && de == carpeta::suya ? std::nullopt : std::optional(resultado::imposible);
+    // On a disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
+    flock(nuevo, LOCK_EX | LOCK_NB);
+    escribe_todo(nuevo, QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    std::optional<resultado> hecho;
+    // What a crash has left is removed, and another program may take the name in between.
+    for (int vueltas = 0; vueltas < 3 && !hecho; ++vueltas) {
+        if (link(propio, QFile::encodeName(ruta)) == 0)
+            hecho = resultado::tomado;
+        else if (errno != EEXIST)
+            hecho = resultado::imposible;
+        else
+            hecho = aparta(QFile::encodeName(ruta), carpeta_del);
+    }
+    unlink(propio);
+    if (hecho == resultado::tomado) {
         descriptor = nuevo;
-        return resultado::tomado;
+        return hecho;
     }
-    if (errno != EEXIST)
-        return resultado::imposible;
-    const auto hay = lo_que_hay(nombre);
-    if (!hay)
-        return {};
-    if (S_ISREG(hay->st_mode)) {
-        // Its holder, if any, keeps a lock on the file, on this computer or on another.
-        const int viejo = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        std::optional<bool> vivo;
-        if (viejo >= 0) {
-            // A disk that keeps no locks tells nothing.
-            if (flock(viejo, LOCK_EX | LOCK_NB) == 0)
-                vivo = false;
-            else if (errno == EWOULDBLOCK)
-                vivo = true;
-            close(viejo);
-        } else if (errno == EACCES) {
-            // Another user's, for its owner alone.
-            vivo = tiene_cerrojo(*hay);
-        }
-        if (!vivo)
-            return resultado::imposible;
-        if (*vivo)
-            return resultado::ocupado;
-    }
-    // Left behind, or something else in its place; a folder is the user's.
-    if (S_ISDIR(hay->st_mode) || unlink(nombre) != 0)
-        return resultado::imposible;
-    return {};
+    // Who is turned away leaves the folder too.
+    if (de == carpeta::suya)
+        rmdir(carpeta_del);
+    close(nuevo);
+    return hecho.value_or(resultado::imposible);
 }
 
 } // namespace zempa

@@ -10,13 +10,15 @@
 namespace zempa {
 
 struct carpetas {
-    QString programa;       ///< Holds the program and the files that come with it.
-    QString trabajo;        ///< Where the program writes: `programa`, or the user's data folder if it cannot.
-    QString sesion_usuario; ///< The user's folder for this desktop, the same for every program started on it.
+    QString programa; ///< Holds the program and the files that come with it.
+    QString trabajo;  ///< Where the program writes: `programa`, or the user's data folder if it cannot.
+    /// The user's folder for this desktop, the same for every program started on it. Its lock makes it.
+    QString sesion_usuario;
     QString propia; ///< The user's own data folder, where the program writes when `programa` is not for it.
 };
 
-/// An installed copy, or one in a folder of another user's, writes nothing into its own folder.
+/// An installed copy, or one in a folder that is another user's or that others may write in, writes nothing
+/// into its own folder.
 carpetas busca_carpetas(const QString& programa, const QString& sesion);
 /// Makes the user's own data folder, for the user alone, if it is missing.
 void prepara_carpeta_propia(const QString& carpeta);
@@ -74,22 +76,48 @@ bool mismo_fichero(const QString& una, const QString& otra);
 std::optional<QString> identidad_de(const QString& ruta);
 /// True when a plain file has that name: not a link, folder, pipe or device.
 bool es_fichero_regular(const QString& ruta);
+
+/// A plain file held open, so that what it holds can still be read once its name has been removed or given
+/// to another file.
+class fichero_retenido {
+public:
+    /// The plain file that has that name now, never through a link. Throws `fallo`, with the cause alone.
+    explicit fichero_retenido(const QString& ruta);
+    fichero_retenido(const fichero_retenido&) = delete;
+    fichero_retenido& operator=(const fichero_retenido&) = delete;
+    ~fichero_retenido();
+
+    /// What `identidad_de` gives for its name, while the name is the file's.
+    const QString& identidad() const { return su_identidad; }
+    /// All that it holds now. Throws `fallo`, with the cause alone.
+    QByteArray lee() const;
+
+private:
+    const int descriptor;
+    QString su_identidad;
+};
+
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
 
 /// A lock that only a living process holds: the system lets it go when its process ends, however it ends,
-/// and one that is left behind is removed. Its file is for its owner alone.
+/// and one that is left behind is removed. Its file is for its owner alone, and is held before it has the
+/// lock's name, so that of programs that take it at the same instant one alone has it.
 class cerrojo {
 public:
     enum class resultado {
         tomado,
-        /// A living program holds it.
+        /// A living program of this user holds it.
         ocupado,
-        /// It cannot be made there, or what has its name cannot be removed.
+        /// It cannot be had there: it cannot be made, what has its name cannot be removed, or another user's
+        /// program holds it.
         imposible,
     };
+    /// A folder of the lock's own is made for the user alone when it is missing, and goes with the last
+    /// program that leaves it.
+    enum class carpeta { ajena, suya };
 
-    explicit cerrojo(QString ruta) : ruta(std::move(ruta)) {}
+    explicit cerrojo(QString ruta, carpeta de = carpeta::ajena) : ruta(std::move(ruta)), de(de) {}
     cerrojo(const cerrojo&) = delete;
     cerrojo& operator=(const cerrojo&) = delete;
     /// Removes the file, if it is held.
@@ -98,10 +126,11 @@ public:
     resultado toma();
 
 private:
-    /// Empty when it has removed what it found, and must try again.
+    /// Empty when its folder has gone in the meantime.
     std::optional<resultado> un_intento();
 
     QString ruta;
+    carpeta de;
     int descriptor = -1;
 };
 

@@ -71,7 +71,7 @@ void ejecuta(const programa& datos, entorno& sistema)
 {
     // One program of the suite at a time, from whatever folder, also of another user's; and one on each
     // working copy, which the five programs share, and users may too.
-    cerrojo del_usuario(cerrojo_en(sistema.rutas.sesion_usuario));
+    cerrojo del_usuario(cerrojo_en(sistema.rutas.sesion_usuario), cerrojo::carpeta::suya);
     std::optional<cerrojo> de_la_carpeta;
     if (corre_otro(sistema, del_usuario) || !toma_carpeta(de_la_carpeta, sistema)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});

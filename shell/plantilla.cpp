@@ -167,36 +167,47 @@ QByteArray plantilla::adopta(const QString& origen)
             throw fallo_de_fichero("abrir", origen, "el fichero está vacío", false);
     });
 
-    const QString prueba = copia_trabajo + sufijo_prueba;
-    const QString carpeta = QFileInfo(copia_trabajo).path();
-    const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
-    al_preparar(que, carpeta, [&] {
-        borra_diarios(prueba);
-        // A copy of the default's bytes would share its salt with every template of every installation.
-        escribe_fichero(prueba, de_fabrica ? QByteArray() : contenido, destino::propio);
-    });
-    if (de_fabrica) {
+    // A copy of the default's bytes would share its salt with every template of every installation.
+    instala(que, de_fabrica ? QByteArray() : contenido, [&](const QString& prueba) {
+        if (!de_fabrica)
+            return examina(prueba, origen);
         std::optional<base_datos> fuente;
         del_origen([&] {
             con_fichero("abrir", origen,
                         [&] { fuente.emplace(base_datos::para_leer(origen, clave_de_fabrica)); });
             examina(*fuente, origen);
         });
-        al_preparar(que, carpeta, [&] { fuente->exporta(prueba, clave); });
-    } else {
-        std::optional<base_datos> candidata;
-        con_fichero("abrir", origen, [&] { candidata.emplace(prueba, clave); });
-        examina(*candidata, origen);
-    }
+        al_preparar(que, QFileInfo(copia_trabajo).path(), [&] { fuente->exporta(prueba, clave); });
+    });
+    atrasada = false;
+    return contenido;
+}
 
+void plantilla::examina(const QString& prueba, const QString& nombre) const
+{
+    std::optional<base_datos> candidata;
+    con_fichero("abrir", nombre, [&] { candidata.emplace(prueba, clave); });
+    examina(*candidata, nombre);
+}
+
+void plantilla::instala(const QString& que, const QByteArray& contenido,
+                        const std::function<void(const QString&)>& prepara)
+{
+    const QString prueba = copia_trabajo + sufijo_prueba;
+    const QString carpeta = QFileInfo(copia_trabajo).path();
+    const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
+    al_preparar(que, carpeta, [&] {
+        borra_diarios(prueba);
+        escribe_fichero(prueba, contenido, destino::propio);
+    });
+    prepara(prueba);
     conexion.reset();
     al_preparar(que, carpeta, [&] {
         borra_diarios(copia_trabajo);
         escribe_fichero(copia_trabajo, lee_fichero(prueba), destino::propio);
+        // Made before it takes the place of the one held, which stays if this fails.
+        retenida = std::make_unique<fichero_retenido>(copia_trabajo);
     });
-    abierta = identidad_de(copia_trabajo);
-    atrasada = false;
-    return contenido;
 }
 
 void plantilla::crea_plantilla()
@@ -264,7 +275,8 @@ void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
     try {
         // A damaged working copy must never replace a sound file.
         examina(copia, copia_trabajo);
-        contenido = lee_fichero(copia_trabajo);
+        // From the file that the connection has open, whatever may have taken its name since.
+        contenido = retenida->lee();
     } catch (const fallo& error) {
         // What is damaged stays so: only the file of the template, or a new one, can take its place.
         const QString remedio = error.remediable ? ""
@@ -321,76 +333,92 @@ void plantilla::devuelve()
     guarda_en(ruta_plantilla, true);
 }
 
-void plantilla::rehace()
+void plantilla::repone(bool sustituida)
 {
-    // Only the vanished copy held what had not reached a file.
-    const bool perdida = sin_guardar();
-    const bool con_nombre = situacion == estado_plantilla::plantilla_con_nombre;
-    const QString origen = con_nombre ? ruta_plantilla : plantilla_inicial;
     const QString carpeta = entre_comillas(QFileInfo(copia_trabajo).path());
-    const QString desde = con_nombre ? entre_comillas(origen) : "la plantilla inicial";
+    const QString ajeno = "otro fichero en el lugar de la copia de trabajo de la plantilla, en " + carpeta;
+    const QString que_pasa = sustituida ? "Alguien ha puesto " + ajeno
+                                        : "La copia de trabajo de la plantilla ha desaparecido de " + carpeta;
+    const auto avisa = [&](const QString& como) {
+        if (al_rehacer)
+            al_rehacer((sustituida ? "Alguien había puesto " + ajeno + ". No se ha usado, y la copia"
+                                   : "La copia de trabajo de la plantilla había desaparecido de " + carpeta +
+                                         ", y") +
+                       " se ha rehecho " + como);
+    };
     // Its folder may have gone with it.
     if (!QDir().mkpath(QFileInfo(copia_trabajo).path()))
         throw fallo(
             QString("La copia de trabajo de la plantilla ha desaparecido con su carpeta, %1, y no se puede"
                     " volver a crear esa carpeta: %2.")
                 .arg(carpeta, causa_del_sistema()));
+
+    // What this program had put in the copy, from the file that it holds open.
+    std::optional<QByteArray> tenia;
+    try {
+        tenia = retenida->lee();
+    } catch (const fallo&) {
+    }
+    if (tenia) {
+        try {
+            instala("rehacer la copia de trabajo", *tenia,
+                    [&](const QString& prueba) { examina(prueba, copia_trabajo); });
+            if (sustituida)
+                avisa("con lo que tenía: no se ha perdido nada.");
+            return;
+        } catch (const fallo& error) {
+            // Once the disk has room, the copy that is still held can be made again.
+            if (error.remediable)
+                throw fallo(que_pasa + ", y no se puede rehacer: " + error.causa() + ".", error);
+        }
+    }
+
+    // Unfit or unreadable: only what reached a file is left.
+    const bool perdida = sin_guardar();
+    const bool con_nombre = situacion == estado_plantilla::plantilla_con_nombre;
+    const QString origen = con_nombre ? ruta_plantilla : plantilla_inicial;
+    const QString desde = con_nombre ? entre_comillas(origen) : "la plantilla inicial";
     try {
         // The template as it is now, which someone else may have changed, is what the copy holds from now on.
         const QByteArray leida = adopta(origen);
         if (con_nombre)
             recuerda(leida);
     } catch (const fallo& error) {
-        throw fallo(QString("La copia de trabajo de la plantilla ha desaparecido de %1, y no se puede rehacer"
-                            " a partir de %2: %3.")
-                        .arg(carpeta, desde, error.causa()),
-                    error);
+        throw fallo(
+            QString("%1, y no se puede rehacer a partir de %2: %3.").arg(que_pasa, desde, error.causa()),
+            error);
     }
-    if (perdida && al_rehacer)
-        al_rehacer(QString("La copia de trabajo de la plantilla había desaparecido de %1, y se ha rehecho a"
-                           " partir de %2: lo que no se había guardado en un fichero se ha perdido.")
-                       .arg(carpeta, desde));
+    if (sustituida || perdida)
+        avisa("a partir de " + desde +
+              (perdida ? ": lo que no se había guardado en un fichero se ha perdido." : "."));
 }
 
 // Deriving the key is slow on purpose, so one connection serves the whole run; but a working copy that has
-// been deleted or replaced from outside is opened afresh, and made again when it is gone or unfit.
+// gone, or whose name another file has taken, is made again first, and never used.
 base_datos& plantilla::base()
 {
-    const auto en_el_disco = identidad_de(copia_trabajo);
-    const bool sustituida = abierta && en_el_disco && en_el_disco != abierta;
-    if (conexion && en_el_disco != abierta)
+    if (!retenida)
+        throw fallo_con("abrir", la_copia(), fallo("no hay ninguna plantilla cargada"));
+    for (int vez = 0;; ++vez) {
+        const auto en_el_disco = identidad_de(copia_trabajo);
+        const bool nuestra = en_el_disco == retenida->identidad();
+        if (conexion && nuestra)
+            return *conexion;
         conexion.reset();
-    if (!conexion) {
-        if (cargada() && !en_el_disco)
-            rehace();
-        else if (cargada() && sustituida)
-            comprueba_sustituta();
+        // Another file may take its name again while it is being opened.
+        if (vez == 3)
+            throw fallo(
+                QString("No se puede usar %1: otro programa pone en su lugar un fichero suyo una y otra"
+                        " vez.")
+                    .arg(la_copia()));
+        if (!nuestra)
+            repone(en_el_disco.has_value());
         try {
             conexion.emplace(copia_trabajo, clave);
         } catch (const fallo& error) {
             throw fallo_con("abrir", la_copia(), error);
         }
-        abierta = identidad_de(copia_trabajo);
     }
-    return *conexion;
-}
-
-// Whatever it is, it is examined as a file that the user chose would be, before any of it is used.
-void plantilla::comprueba_sustituta()
-{
-    if (es_fichero_regular(copia_trabajo)) {
-        try {
-            con_fichero("usar", copia_trabajo, [&] {
-                borra_diarios(copia_trabajo);
-                base_datos candidata(copia_trabajo, clave);
-                examina(candidata, copia_trabajo);
-            });
-            return;
-        } catch (const fallo&) {
-            // Not ours: what ours held is lost, as when the copy vanishes.
-        }
-    }
-    rehace();
 }
 
 sesiones plantilla::abre_tabla(const tabla& forma)

@@ -4,6 +4,7 @@
 #include "platform/ficheros.h"
 #include "shell/sesiones.h"
 
+#include <memory>
 #include <optional>
 
 namespace zempa {
@@ -71,13 +72,20 @@ public:
     /// The next use opens the working copy afresh.
     void reabre() { conexion.reset(); }
 
-    /// Told when the working copy had vanished, was made again from a file, and work has been lost.
+    /// Told when another file had taken the place of the working copy, or when the copy had vanished and work
+    /// has been lost.
     std::function<void(const QString&)> al_rehacer;
 
 private:
     void examina(base_datos& candidata, const QString& nombre) const;
+    /// The file `prueba`, as the file `nombre` would be.
+    void examina(const QString& prueba, const QString& nombre) const;
     /// Returns what the file held.
     QByteArray adopta(const QString& origen);
+    /// Makes the working copy of what `prepara` leaves in the trial copy `prueba`, which starts with
+    /// `contenido`, and holds it. `que` says what fails.
+    void instala(const QString& que, const QByteArray& contenido,
+                 const std::function<void(const QString& prueba)>& prepara);
     void guarda_en(const QString& ruta, bool de_vuelta);
     enum class estado_fichero { intacto, cambiado, ausente };
     /// The template's file, open or null when missing, against what this program last read or wrote there.
@@ -86,9 +94,9 @@ private:
     plantilla_cambiada cambiada() const;
     void recuerda(const QByteArray& contenido);
     void rechaza_reservados(const QString& verbo, const QString& ruta) const;
-    void rehace();
-    /// The working copy has been replaced from outside the program.
-    void comprueba_sustituta();
+    /// Makes the working copy again, when it has gone or another file has taken its name: of what it held, or
+    /// else of the template's file. Nothing of another file is used.
+    void repone(bool sustituida);
     base_datos& base();
     /// How messages name the working copy, which the user never chose.
     QString la_copia() const;
@@ -107,7 +115,8 @@ private:
     QByteArray huella_conocida;
     std::optional<marca_de_uso> en_uso;
     std::optional<base_datos> conexion;
-    std::optional<QString> abierta; ///< The identity of the file that `conexion` has open.
+    /// The working copy as this program made it, which `conexion` has open.
+    std::unique_ptr<fichero_retenido> retenida;
 };
 
 } // namespace zempa

@@ -61,18 +61,6 @@ QString creditos(const std::vector<aporte>& aportes)
     return texto;
 }
 
-// The licence paragraphs of licences.txt, by every name that a package or a credit may give.
-std::map<QString, QString> licencias()
-{
-    std::map<QString, QString> por_nombre;
-    for (const QString& bloque :
-         QString::fromUtf8(lee(rutas::proyecto + "/media/licences.txt")).split("\n\n"))
-        if (const QString texto = bloque.trimmed(); !texto.isEmpty() && !texto.startsWith('#'))
-            for (const QString& nombre : texto.section('\n', 0, 0).split(", "))
-                por_nombre[nombre] = texto.section('\n', 1);
-    return por_nombre;
-}
-
 /// A field of a control file: every line after the first starts with a space, and an empty one is " .".
 QString campo(const QString& nombre, const QString& valor)
 {
@@ -85,13 +73,27 @@ QString campo(const QString& nombre, const QString& valor)
 QString copyright(const std::vector<aporte>& aportes)
 {
     const std::map<QString, QString> textos = licencias();
-    QStringList usadas;
+    const auto licencia_de = [&](const QString& nombre, const QString& de_que) {
+        const auto licencia = textos.find(nombre);
+        if (licencia == textos.end())
+            throw error("the licence \"" + nombre + "\" of " + de_que + " is not in media/licences.txt");
+        return licencia->second;
+    };
+    // The programs' own code, and all that the paragraphs after it do not name.
+    const QString propia = licencia_de("GPL-3.0-or-later", "ZEMPA");
+    const QString nombre_propia = propia.section('\n', 0, 0).section(": ", 1);
+    QStringList usadas{propia};
     const QString guia =
         "Cada párrafo nombra las obras como las nombra el paquete del que vienen, y dice qué\n"
         "imágenes y sonidos de ZEMPA se han hecho con cada una.";
+    const QString autores = "los autores de ZEMPA";
     QString texto = campo("Format", "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
-    texto += campo("Upstream-Name", "ZEMPA") + campo("Copyright", "los autores de ZEMPA");
-    texto += campo("Comment", presentacion + '\n' + guia);
+    texto += campo("Upstream-Name", "ZEMPA") + campo("Copyright", autores) + campo("License", nombre_propia);
+    texto += campo("Comment", presentacion + '\n' + guia) + '\n';
+    texto += campo("Files", "*") + campo("Copyright", autores) + campo("License", nombre_propia);
+    texto +=
+        campo("Comment", "El código de los programas y su ayuda, y las imágenes y los sonidos dibujados o\n"
+                         "compuestos para ZEMPA.");
     for (const auto& [p, usos] : aportes) {
         // Works that name their own author and licence have a paragraph of their own.
         std::map<std::pair<QString, QString>, std::vector<std::pair<obra, QStringList>>> por_titular;
@@ -104,13 +106,11 @@ QString copyright(const std::vector<aporte>& aportes)
                 .emplace_back(que, nombres);
         }
         for (const auto& [titular, obras] : por_titular) {
-            const auto licencia = textos.find(titular.second);
-            if (licencia == textos.end())
-                throw error("the licence \"" + titular.second + "\" of " + obras.front().first.fichero +
-                            " in " + p->nombre + " is not in media/licences.txt");
-            const QString nombre_licencia = licencia->second.section('\n', 0, 0).section(": ", 1);
-            if (!usadas.contains(licencia->second))
-                usadas += licencia->second;
+            const QString licencia =
+                licencia_de(titular.second, obras.front().first.fichero + " in " + p->nombre);
+            const QString nombre_licencia = licencia.section('\n', 0, 0).section(": ", 1);
+            if (!usadas.contains(licencia))
+                usadas += licencia;
             QStringList ficheros;
             QString usos_texto = QString("Del paquete %1 %2.\n").arg(p->nombre, p->version);
             for (const auto& [que, nombres] : obras) {
@@ -128,6 +128,17 @@ QString copyright(const std::vector<aporte>& aportes)
 }
 
 } // namespace
+
+std::map<QString, QString> licencias()
+{
+    std::map<QString, QString> por_nombre;
+    for (const QString& bloque :
+         QString::fromUtf8(lee(rutas::proyecto + "/media/licences.txt")).split("\n\n"))
+        if (const QString texto = bloque.trimmed(); !texto.isEmpty() && !texto.startsWith('#'))
+            for (const QString& nombre : texto.section('\n', 0, 0).split(", "))
+                por_nombre[nombre] = texto.section('\n', 1);
+    return por_nombre;
+}
 
 void escribe_creditos(const std::vector<receta>& recetas, const std::vector<QStringList>& fuentes)
 {

@@ -1,6 +1,5 @@
 #include "platform/qt/sistema.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -13,7 +12,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -243,21 +241,15 @@ bool reserva_escritorio([[maybe_unused]] const char* marca)
 
 QString carpeta_del_usuario_en_el_escritorio()
 {
-    // Each desktop has its own, so that a user may run a program on each; a '/' cannot stand in a name.
+    // Each desktop has its own, where a user may run another copy of the suite, from a folder of its own; a
+    // '/' cannot stand in a name.
     QString escritorio = QGuiApplication::platformName();
     if (const QString pantalla = qEnvironmentVariable(escritorio == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY");
         !pantalla.isEmpty())
         escritorio += "-" + pantalla;
     escritorio.replace('/', '_');
     // Not the runtime folder, which a program started from a shell may lack or have elsewhere.
-    QString carpeta = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
-    const QByteArray ruta = QFile::encodeName(carpeta);
-    mkdir(ruta, 0700);
-    struct stat hallada {};
-    if (lstat(ruta, &hallada) != 0 || !S_ISDIR(hallada.st_mode) || hallada.st_uid != geteuid() ||
-        ((hallada.st_mode & 07777) != 0700 && chmod(ruta, 0700) != 0))
-        return {};
-    return carpeta;
+    return QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
 }
 
 } // namespace zempa

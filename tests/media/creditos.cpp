@@ -1,8 +1,10 @@
 // Holds the package's copyright file to the machine-readable format, so that the system's tools find the
-// author and the licence of every work that went into the programs.
+// author and the licence of every work that went into the programs, and the metainfo to the same licences.
+#include "media/tool/creditos.h"
 #include "media/tool/ficheros.h"
 #include "media/tool/rutas.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 #include <span>
@@ -37,17 +39,28 @@ std::vector<parrafo> lee_parrafos(const QString& texto)
     return parrafos;
 }
 
-TEST(creditos, el_fichero_de_derechos_da_autor_y_licencia_legibles_a_cada_obra)
+std::vector<parrafo> lee_copyright()
 {
     QString texto = QString::fromUtf8(media::lee(media::rutas::salida + "/copyright"));
-    ASSERT_TRUE(texto.endsWith('\n'));
+    EXPECT_TRUE(texto.endsWith('\n'));
     texto.chop(1);
-    const std::vector<parrafo> parrafos = lee_parrafos(texto);
+    return lee_parrafos(texto);
+}
+
+TEST(creditos, el_fichero_de_derechos_da_autor_y_licencia_legibles_a_cada_obra)
+{
+    const std::vector<parrafo> parrafos = lee_copyright();
     ASSERT_GT(parrafos.size(), 2);
     EXPECT_EQ(parrafos[0].at("Format"), "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+    // The programs' own licence is the package's, and that of every file that no later paragraph names.
+    ASSERT_TRUE(parrafos[0].contains("License") && parrafos[1].contains("Files") &&
+                parrafos[1].contains("License"));
+    EXPECT_EQ(parrafos[0].at("License"), "GPL-3+");
+    EXPECT_EQ(parrafos[1].at("Files"), "*");
+    EXPECT_EQ(parrafos[1].at("License"), "GPL-3+");
 
     std::map<QString, int> textos;
-    std::vector<QString> pedidas;
+    std::vector<QString> pedidas{parrafos[0].at("License")};
     for (const parrafo& p : std::span(parrafos).subspan(1)) {
         const QString licencia = p.contains("License") ? p.at("License") : "";
         EXPECT_FALSE(licencia.isEmpty());
@@ -64,6 +77,32 @@ TEST(creditos, el_fichero_de_derechos_da_autor_y_licencia_legibles_a_cada_obra)
     ASSERT_FALSE(pedidas.empty());
     for (const QString& licencia : pedidas)
         EXPECT_EQ(textos[licencia], 1) << qPrintable(licencia) << " is stated once";
+}
+
+// Software centres show the licences that the metainfo gives: every one that the copyright file gives a file,
+// and no other.
+TEST(creditos, la_ficha_de_los_centros_de_software_da_las_licencias_del_fichero_de_derechos)
+{
+    QStringList del_fichero;
+    for (const parrafo& p : lee_copyright())
+        if (p.contains("Files") && !del_fichero.contains(p.at("License")))
+            del_fichero += p.at("License");
+
+    const QString ficha =
+        QString::fromUtf8(media::lee(media::rutas::proyecto + "/packaging/zempa.metainfo.xml.in"));
+    const QRegularExpressionMatch expresion =
+        QRegularExpression("<project_license>([^<]*)</project_license>").match(ficha);
+    ASSERT_TRUE(expresion.hasMatch());
+    const std::map<QString, QString> licencias = media::licencias();
+    QStringList de_la_ficha;
+    for (const QString& nombre : expresion.captured(1).split(" AND ")) {
+        const auto licencia = licencias.find(nombre);
+        de_la_ficha += licencia == licencias.end() ? nombre + " (not in media/licences.txt)"
+                                                   : licencia->second.section('\n', 0, 0).section(": ", 1);
+    }
+    del_fichero.sort();
+    de_la_ficha.sort();
+    EXPECT_EQ(de_la_ficha.join(", ").toStdString(), del_fichero.join(", ").toStdString());
 }
 
 } // namespace

@@ -22,8 +22,8 @@ std::string como_otro_usuario(const std::function<std::string()>& accion)
         close(tubo[0]);
         const std::string dicho =
             setgid(otro_usuario) == 0 && setuid(otro_usuario) == 0 ? accion() : "no user";
-        static_cast<void>(write(tubo[1], dicho.data(), dicho.size()));
-        _exit(EXIT_SUCCESS);
+        _exit(write(tubo[1], dicho.data(), dicho.size()) == ssize_t(dicho.size()) ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE);
     }
     close(tubo[1]);
     std::string leido;
@@ -60,9 +60,9 @@ TEST(cerrojo, only_a_living_holder_keeps_it_and_its_file_is_for_its_owner_alone)
         ASSERT_EQ(primero.toma(), cerrojo::resultado::tomado);
         EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
         EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::ocupado);
-        // Another user cannot read it, and still sees it held.
+        // Another user cannot read it, and finds it held by a program that is not hers: she goes elsewhere.
         EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
-                  std::to_string(static_cast<int>(cerrojo::resultado::ocupado)));
+                  std::to_string(static_cast<int>(cerrojo::resultado::imposible)));
     }
     EXPECT_FALSE(QFile::exists(ruta));
 
@@ -73,6 +73,41 @@ TEST(cerrojo, only_a_living_holder_keeps_it_and_its_file_is_for_its_owner_alone)
         EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
                   std::to_string(static_cast<int>(cerrojo::resultado::tomado)));
         EXPECT_FALSE(QFile::exists(ruta));
+    }
+}
+
+TEST(cerrojo, another_users_lock_is_removed_from_the_users_own_folder_and_elsewhere_keeps_her_out)
+{
+    using enum cerrojo::resultado;
+    const struct {
+        uid_t dueño;
+        mode_t modo;
+        cerrojo::resultado hallado;
+    } casos[] = {
+        {otro_usuario, 0700, tomado},
+        {otro_usuario, 0755, tomado},
+        // A group folder of hers, where a colleague may have the working copy in use.
+        {otro_usuario, 0770, imposible},
+        {0, 0777, imposible},
+    };
+    for (const auto& [dueño, modo, hallado] : casos) {
+        SCOPED_TRACE(testing::Message() << std::oct << modo << " of " << dueño);
+        const carpeta_compartida c;
+        const QString ruta = c.ruta("zempa.lock");
+        // Planted while the folder was open to all.
+        const cerrojo_ajeno de_otra(ruta, otro_usuario + 1);
+        ASSERT_TRUE(de_otra.tomado);
+        ASSERT_EQ(chown(QFile::encodeName(c.carpeta.path()), dueño, 0), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(c.carpeta.path()), modo), 0);
+        EXPECT_EQ(como_otro_usuario([&] {
+                      cerrojo suyo(ruta);
+                      const auto hecho = suyo.toma();
+                      struct stat datos {};
+                      lstat(QFile::encodeName(ruta), &datos);
+                      return std::to_string(static_cast<int>(hecho)) + " " + std::to_string(datos.st_uid);
+                  }),
+                  std::to_string(static_cast<int>(hallado)) + " " +
+                      std::to_string(hallado == tomado ? otro_usuario : otro_usuario + 1));
     }
 }
 
@@ -95,6 +130,35 @@ TEST(cerrojo, a_link_or_pipe_in_its_place_is_replaced_and_a_folder_makes_it_impo
     EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::imposible);
     EXPECT_TRUE(QFileInfo(ruta).isDir());
     EXPECT_EQ(cerrojo("").toma(), cerrojo::resultado::imposible);
+}
+
+TEST(ficheros, the_folders_made_for_the_users_data_or_a_lock_are_hers_alone_whatever_the_umask)
+{
+    const mode_t anterior = umask(0);
+    const auto repone = qScopeGuard([&] { umask(anterior); });
+    const QTemporaryDir casa;
+    chmod(QFile::encodeName(casa.path()), 0755);
+    prepara_carpeta_propia(casa.filePath(".local/share/zempa"));
+    for (const char* hecha : {".local", ".local/share", ".local/share/zempa"})
+        EXPECT_EQ(modo_de(casa.filePath(hecha)), S_IFDIR | 0700) << hecha;
+    EXPECT_EQ(modo_de(casa.path()), S_IFDIR | 0755);
+
+    const QString sesion = casa.filePath("sesion");
+    {
+        cerrojo primero(sesion + "/zempa.lock", cerrojo::carpeta::suya);
+        ASSERT_EQ(primero.toma(), cerrojo::resultado::tomado);
+        EXPECT_EQ(modo_de(sesion), S_IFDIR | 0700);
+        // Who is turned away leaves it to the holder.
+        EXPECT_EQ(cerrojo(sesion + "/zempa.lock", cerrojo::carpeta::suya).toma(),
+                  cerrojo::resultado::ocupado);
+        EXPECT_TRUE(QFileInfo(sesion).isDir());
+    }
+    EXPECT_FALSE(QFileInfo::exists(sesion));
+    // Another's folder in its place is not the user's.
+    QDir().mkdir(sesion);
+    ASSERT_EQ(chown(QFile::encodeName(sesion), otro_usuario, otro_usuario), 0);
+    EXPECT_EQ(cerrojo(sesion + "/zempa.lock", cerrojo::carpeta::suya).toma(), cerrojo::resultado::imposible);
+    EXPECT_TRUE(QFileInfo(sesion).isDir());
 }
 
 TEST(ficheros, an_own_file_is_opened_past_a_link_or_pipe_and_refused_for_a_folder)
@@ -141,6 +205,21 @@ TEST(ficheros, a_save_that_the_folder_refuses_says_so)
               "No se puede guardar «" + ruta.toStdString() +
                   "»: no hay permiso para escribir en su carpeta, «" + c.carpeta.path().toStdString() + "».");
     EXPECT_EQ(lee_fichero(ruta), "Ana");
+}
+
+TEST(ficheros, a_program_folder_that_others_may_write_in_is_not_where_the_run_works)
+{
+    const QTemporaryDir datos;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(datos.path()));
+    const auto repone = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const QTemporaryDir programa;
+    for (const auto& [modo, suya] : {std::pair{0755, true}, {0775, false}, {0757, false}, {03770, false}}) {
+        chmod(QFile::encodeName(programa.path()), modo);
+        const carpetas rutas = busca_carpetas(programa.path(), "");
+        EXPECT_EQ(rutas.trabajo, suya ? programa.path() : datos.filePath("zempa")) << std::oct << modo;
+        EXPECT_EQ(rutas.programa, programa.path());
+    }
+    EXPECT_EQ(modo_de(datos.filePath("zempa")), S_IFDIR | 0700);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/banco.h"
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
@@ -355,6 +356,39 @@ TEST(escritorio, una_copia_de_trabajo_borrada_a_media_actividad_se_rehace_con_lo
     u.pantalla.clic(forma);
     u.sale();
     espera_a("the second visit's counts", [&] { return u.guardada(3).cuentas[0].ensayos == 2; });
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(escritorio, una_copia_de_trabajo_sustituida_a_media_actividad_por_la_plantilla_de_otro_niño_no_se_usa)
+{
+    usuario u(zempa0(), vga);
+    // Bea's template has a session more, and counts that ana's has not.
+    const QString de_bea = u.pantalla.casa.filePath("bea.zempa");
+    QFile::copy(u.fichero(), de_bea);
+    {
+        base_datos base(de_bea, clave_de_fabrica);
+        sesiones filas(base, tabla_llamada("cambio"), de_bea);
+        filas.guarda_sesion(1, {{1, {21, 22}}});
+        filas.añade();
+    }
+    const QByteArray suyo = lee_fichero(de_bea);
+    u.arranca();
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
+    // Renamed over the working copy by someone who keeps it under its own name too.
+    const QString copia = u.carpeta.filePath(nombre_copia_trabajo);
+    ASSERT_EQ(link(QFile::encodeName(de_bea), QFile::encodeName(copia + ".bea")), 0);
+    ASSERT_EQ(rename(QFile::encodeName(copia + ".bea"), QFile::encodeName(copia)), 0);
+
+    // The notice, where the window would close at once.
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Return");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+    espera_a("the counts", [&] { return u.guardada(3).cuentas[0] == cuenta{1, 1}; });
+    u.con_tabla(3, [](sesiones filas) { EXPECT_EQ(filas.todas().size(), 1U); });
+    EXPECT_EQ(lee_fichero(de_bea), suyo);
     u.sale();
     EXPECT_EQ(u.termina(), 0);
 }

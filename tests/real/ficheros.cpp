@@ -4,7 +4,10 @@
 #include "tests/real/usuario.h"
 #include "tests/support/banco.h"
 
+#include <QScopeGuard>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace zempa {
@@ -26,10 +29,11 @@ struct stat estado_de(const QString& ruta)
 /// Gives the folder and what it holds to `dueño`, but for what is in `salvo`.
 void da_a(const QDir& carpeta, uid_t dueño, const QStringList& salvo = {})
 {
-    lchown(QFile::encodeName(carpeta.path()), dueño, dueño);
+    EXPECT_EQ(lchown(QFile::encodeName(carpeta.path()), dueño, dueño), 0);
     for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta.filesystemPath()))
-        if (!salvo.contains(QString::fromStdString(entrada.path().filename().string())))
-            lchown(entrada.path().c_str(), dueño, dueño);
+        if (!salvo.contains(QString::fromStdString(entrada.path().filename().string()))) {
+            EXPECT_EQ(lchown(entrada.path().c_str(), dueño, dueño), 0);
+        }
 }
 
 /// From now on the program runs as ana, in the desktop's home, with a session folder of her own.
@@ -37,7 +41,7 @@ void como_ana(usuario& u, const QString& grupos)
 {
     const QString sesion = u.pantalla.casa.filePath("sesion_ana");
     QDir().mkdir(sesion);
-    chown(QFile::encodeName(sesion), ana, ana);
+    EXPECT_EQ(chown(QFile::encodeName(sesion), ana, ana), 0);
     u.pantalla.entorno.insert("XDG_RUNTIME_DIR", sesion);
     u.por_medio_de = {"setpriv", "--reuid=" + QString::number(ana), "--regid=" + QString::number(ana),
                       grupos.isEmpty() ? "--clear-groups" : "--groups=" + grupos, "--"};
@@ -59,7 +63,7 @@ TEST(ficheros,
     for (const QString& nombre : de_fabrica)
         restos.removeOne(nombre);
     da_a(u.carpeta, ana, restos);
-    chown(QFile::encodeName(u.pantalla.casa.path()), ana, ana);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), ana, ana), 0);
 
     como_ana(u, "");
     u.arranca();
@@ -80,6 +84,67 @@ TEST(ficheros,
     u.sale();
     EXPECT_EQ(u.termina(), 0);
     EXPECT_EQ(u.ficheros(), de_fabrica);
+}
+
+/// A process of bea's, in the group, that holds a lock on that file, made by her if it is missing.
+std::unique_ptr<proceso> cerrojo_de_bea(const QString& fichero, const QProcessEnvironment& entorno)
+{
+    auto de_bea = std::make_unique<proceso>(
+        "setpriv",
+        QStringList{"--reuid=" + QString::number(bea), "--regid=" + QString::number(bea),
+                    "--groups=" + QString::number(terapeutas), "--", "sh", "-c",
+                    R"(exec 9>>"$0" && flock 9 && exec sleep 600)", fichero},
+        entorno);
+    espera_a("bea's lock", [&] {
+        const int abierto = open(QFile::encodeName(fichero), O_RDONLY | O_CLOEXEC);
+        const bool tomado = abierto >= 0 && flock(abierto, LOCK_EX | LOCK_NB) != 0;
+        if (abierto >= 0)
+            close(abierto);
+        return tomado;
+    });
+    return de_bea;
+}
+
+TEST(ficheros,
+     el_cerrojo_vivo_de_otra_usuaria_no_impide_empezar_ni_en_la_carpeta_de_ana_en_tmp_ni_en_la_del_grupo)
+{
+    usuario u(zempa0(), vga);
+    const QString casa = u.pantalla.casa.path();
+    // ana's home, and in it her program folder, which her group may write in.
+    ASSERT_EQ(chown(QFile::encodeName(casa), ana, ana), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(casa), 0755), 0);
+    da_a(u.carpeta, ana);
+    ASSERT_EQ(chown(QFile::encodeName(u.carpeta.path()), ana, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(u.carpeta.path()), 02775), 0);
+    como_ana(u, "");
+    // Her folder for this desktop was once left open to all, and bea planted a lock in it.
+    const QString del_escritorio =
+        QString("/tmp/zempa-%1-xcb-%2").arg(ana).arg(u.pantalla.entorno.value("DISPLAY"));
+    QDir().mkdir(del_escritorio);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0777), 0);
+    const auto quita = qScopeGuard([&] { QDir(del_escritorio).removeRecursively(); });
+    const auto en_tmp = cerrojo_de_bea(del_escritorio + "/zempa.lock", u.pantalla.entorno);
+    ASSERT_EQ(chown(QFile::encodeName(del_escritorio), ana, ana), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(del_escritorio), 0700), 0);
+    const auto en_el_grupo = cerrojo_de_bea(u.carpeta.filePath("zempa.lock"), u.pantalla.entorno);
+    const QStringList de_fabrica = u.ficheros();
+
+    // Neither is refused: the first is not ana's and is removed, the second sends her to her own folder.
+    u.arranca();
+    EXPECT_EQ(estado_de(del_escritorio + "/zempa.lock").st_uid, ana);
+    u.elige(2);
+    u.crea_plantilla();
+    EXPECT_EQ(estado_de(u.carpeta.filePath("zempa.lock")).st_uid, bea);
+    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_TRUE(QFileInfo(casa + "/.local/share/zempa/" + nombre_copia_trabajo).isFile());
+    // Made as the base-directory rules ask.
+    for (const char* hecha : {"/.local", "/.local/share", "/.local/share/zempa"})
+        EXPECT_EQ(estado_de(casa + hecha).st_mode & 07777, 0700U) << hecha;
+    u.sale();
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+    // The folder for this desktop goes with the last program that leaves it.
+    EXPECT_FALSE(QFileInfo::exists(del_escritorio));
 }
 
 /// The files below the folder, by path, as `ls -R` would find them.
@@ -141,10 +206,10 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
 {
     usuario u(zempa0(), vga);
     // The home is the group's folder, and the child's file is bea's.
-    chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
     chmod(QFile::encodeName(u.pantalla.casa.path()), 0770);
     const QString fichero = u.pantalla.casa.filePath("ana.zempa");
-    chown(QFile::encodeName(fichero), bea, terapeutas);
+    ASSERT_EQ(chown(QFile::encodeName(fichero), bea, terapeutas), 0);
     chmod(QFile::encodeName(fichero), 0660);
     como_ana(u, QString::number(terapeutas));
 

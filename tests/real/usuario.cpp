@@ -16,6 +16,8 @@ usuario::usuario(programa tablas, QSize medida)
     : datos(std::move(tablas)), pantalla(medida), carpeta(pantalla.casa.filePath("suite"))
 {
     std::filesystem::copy(ZEMPA_SUITE, carpeta.filesystemPath(), std::filesystem::copy_options::recursive);
+    // The user's own, whatever the umask of the build: a folder that others may write in is not worked in.
+    std::filesystem::permissions(carpeta.filesystemPath(), std::filesystem::perms(0755));
     QFile::copy(carpeta.filePath(nombre_plantilla_inicial), fichero());
 }
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <dlfcn.h>
+// The kernel's flags: the C library's header declares open() otherwise.
+#include <asm-generic/fcntl.h>
 #include <sys/types.h>
 #include <thread>
 
@@ -10,7 +12,7 @@ namespace zempa {
 namespace {
 
 thread_local averia* en_curso = nullptr;
-thread_local std::chrono::milliseconds retraso{};
+std::chrono::milliseconds pausa_en_curso{0};
 
 template <class resultado_t, class... argumentos_t>
 resultado_t llama(const char* nombre, argumentos_t... argumentos)
@@ -34,14 +36,14 @@ averia::~averia()
     en_curso = nullptr;
 }
 
-demora::demora(std::chrono::milliseconds cuanto)
+pausa::pausa(std::chrono::milliseconds cuanto)
 {
-    retraso = cuanto;
+    pausa_en_curso = cuanto;
 }
 
-demora::~demora()
+pausa::~pausa()
 {
-    retraso = {};
+    pausa_en_curso = {};
 }
 
 bool averia::toca()
@@ -63,7 +65,10 @@ int open64(const char* ruta, int modo, mode_t permisos)
 // The programs' own calls, where Qt's go to the one above.
 int open(const char* ruta, int modo, mode_t permisos)
 {
-    return zempa::llama<int>("open", ruta, modo, permisos);
+    const int abierto = zempa::llama<int>("open", ruta, modo, permisos);
+    if (abierto >= 0 && (modo & O_CREAT) != 0)
+        std::this_thread::sleep_for(zempa::pausa_en_curso);
+    return abierto;
 }
 
 ssize_t write(int fichero, const void* datos, size_t cuantos)
@@ -88,7 +93,6 @@ int fdatasync(int fichero)
 
 int rename(const char* antes, const char* despues)
 {
-    std::this_thread::sleep_for(zempa::retraso);
     return zempa::llama<int>("rename", antes, despues);
 }
 
@@ -99,6 +103,7 @@ int link(const char* antes, const char* despues)
 
 int unlink(const char* ruta)
 {
+    std::this_thread::sleep_for(zempa::pausa_en_curso);
     return zempa::llama<int>("unlink", ruta);
 }
 }

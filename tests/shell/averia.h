@@ -25,14 +25,15 @@ private:
     duracion cuanto;
 };
 
-/// While it lives, each of this thread's renames waits that long first: a save's step between its look at
-/// the file and the replacing of it lasts as long as on the slowest network share.
-class demora {
+/// While it lives, this process waits that long after creating a file and before deleting one: a step that
+/// follows the one or leads to the other is slowed, so that another process started at the same instant meets
+/// it half done. Processes forked meanwhile wait too.
+class pausa {
 public:
-    explicit demora(std::chrono::milliseconds cuanto);
-    demora(const demora&) = delete;
-    demora& operator=(const demora&) = delete;
-    ~demora();
+    explicit pausa(std::chrono::milliseconds cuanto);
+    pausa(const pausa&) = delete;
+    pausa& operator=(const pausa&) = delete;
+    ~pausa();
 };
 
 } // namespace zempa

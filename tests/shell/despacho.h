@@ -4,6 +4,10 @@
 #include "tests/support/plantillas_imposibles.h"
 
 #include <QDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zempa {
 
@@ -54,6 +58,44 @@ inline QString marca_de(const QString& fichero)
 {
     return QFileInfo(marca_de_uso::ruta_para(fichero)).fileName();
 }
+
+/// A lock that a process of another user holds on a file of hers, until it goes.
+class cerrojo_ajeno {
+public:
+    cerrojo_ajeno(const QString& ruta, uid_t dueño)
+    {
+        int listo[2];
+        if (pipe(listo) != 0 || pipe(fin) != 0)
+            return;
+        hijo = fork();
+        if (hijo == 0) {
+            close(fin[1]);
+            const int propio = setgid(dueño) == 0 && setuid(dueño) == 0
+                                   ? open(QFile::encodeName(ruta), O_RDWR | O_CREAT, 0600)
+                                   : -1;
+            char nada = 0;
+            if (propio >= 0 && flock(propio, LOCK_EX) == 0 && write(listo[1], &nada, 1) == 1)
+                // Until the lock's holder is told to let it go, or dies.
+                std::ignore = read(fin[0], &nada, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        close(listo[1]);
+        char nada = 0;
+        tomado = read(listo[0], &nada, 1) == 1;
+        close(listo[0]);
+    }
+    ~cerrojo_ajeno()
+    {
+        close(fin[1]);
+        waitpid(hijo, nullptr, 0);
+    }
+
+    bool tomado = false;
+
+private:
+    int fin[2]{-1, -1};
+    pid_t hijo = -1;
+};
 
 inline QStringList ficheros_de(const QTemporaryDir& carpeta)
 {

@@ -195,6 +195,7 @@ TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
     ejecucion e(juegos());
     for (const QTemporaryDir* carpeta : {&e.carpeta, &e.carpeta_sesion}) {
         for (const char* resto : {"", "1\nzempa0\notro-equipo\n0123\n4567\n"}) {
+            QDir().mkpath(carpeta->path());
             escribe_fichero(carpeta->filePath("zempa.lock"), resto);
             e.corre([] {});
             EXPECT_THAT(e.mensajes(), IsEmpty());
@@ -202,20 +203,34 @@ TEST(arranque, a_lock_left_by_a_power_cut_or_on_another_computer_is_taken_over)
     }
 }
 
-TEST(arranque, where_no_lock_can_be_had_the_run_moves_to_the_users_own_folder)
+TEST(arranque, where_no_lock_can_be_had_or_another_users_program_has_it_the_run_moves_to_the_users_own_folder)
 {
-    ejecucion e(zempa0());
-    const QTemporaryDir propia;
-    e.sistema.rutas.propia = propia.path();
-    QDir().mkdir(e.carpeta.filePath("zempa.lock"));
-    e.corre([&] {
-        e.boton("FIJACIÓN");
-        e.configura({"NUEVO"});
-        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
-        EXPECT_THAT(ficheros_de(propia), ElementsAre(nombre_copia_trabajo, "zempa.lock", "zempa.tmp"));
-    });
-    EXPECT_THAT(e.mensajes(), IsEmpty());
-    EXPECT_THAT(ficheros_de(propia), IsEmpty());
+    for (const bool de_otro_usuario : {false, true}) {
+        SCOPED_TRACE(de_otro_usuario);
+        ejecucion e(zempa0());
+        const QTemporaryDir propia;
+        e.sistema.rutas.propia = propia.path();
+        const QString cerrojo = e.carpeta.filePath("zempa.lock");
+        std::optional<cerrojo_ajeno> de_una_colega;
+        // A colleague's program in a folder of the group's.
+        if (de_otro_usuario) {
+            chmod(QFile::encodeName(e.carpeta.path()), 0777);
+            de_una_colega.emplace(cerrojo, 12345);
+            ASSERT_TRUE(de_una_colega->tomado);
+            chmod(QFile::encodeName(e.carpeta.path()), 0770);
+        } else {
+            QDir().mkdir(cerrojo);
+        }
+        const QStringList antes = ficheros_de(e.carpeta);
+        e.corre([&] {
+            e.boton("FIJACIÓN");
+            e.configura({"NUEVO"});
+            EXPECT_EQ(ficheros_de(e.carpeta), antes);
+            EXPECT_THAT(ficheros_de(propia), ElementsAre(nombre_copia_trabajo, "zempa.lock", "zempa.tmp"));
+        });
+        EXPECT_THAT(e.mensajes(), IsEmpty());
+        EXPECT_THAT(ficheros_de(propia), IsEmpty());
+    }
 }
 
 TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_place_is_not_followed)
@@ -229,6 +244,9 @@ TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_plac
     const mode_t anterior = umask(0);
     e.corre([&] { EXPECT_EQ(modo(cerrojo), perms::owner_read | perms::owner_write); });
     umask(anterior);
+    // The folder goes with the last program that leaves it, and the next makes it again.
+    EXPECT_FALSE(QFileInfo::exists(e.carpeta_sesion.path()));
+    QDir().mkpath(e.carpeta_sesion.path());
 
     const QString ajeno = e.carpeta.filePath("de_otro.txt");
     escribe_fichero(ajeno, "sin tocar");
@@ -427,7 +445,7 @@ TEST(tecnico, a_failed_save_back_offers_another_try_or_name_and_unsaved_work_nev
                                     " nombre?")));
         EXPECT_THAT(avisos.mid(1), ElementsAre(nuevo, cargar));
         EXPECT_EQ(ensayos_en(ana), 40);
-        EXPECT_EQ(e.tabla_de(3).busca_sesion(1).cuentas[0].ensayos, 2);
+        EXPECT_EQ(ensayos_en(e.carpeta.filePath(nombre_copia_trabajo)), 2);
 
         // Sí saves this visit's work under the name chosen, where the next save-backs go.
         e.mesa.afirma = true;

@@ -1,4 +1,5 @@
 #include "platform/imagenes.h"
+#include "tests/shell/averia.h"
 #include "tests/shell/despacho.h"
 
 #include <QScopeGuard>
@@ -8,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zempa {
 namespace {
@@ -292,7 +294,15 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_EQ(otro.marca(), 9);
 }
 
-TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_in_hand)
+/// Damages the working copy where it is, as a failing disk would.
+void estropea(const QString& copia)
+{
+    QFile fichero(copia);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fichero.seek(fichero.size() - 500) && fichero.write("estropicio") > 0);
+}
+
+TEST(plantilla, a_working_copy_that_vanished_is_made_again_of_what_it_held_and_takes_the_counts_in_hand)
 {
     despacho d;
     const QString ana = d.guarda_nueva("ana", 5);
@@ -301,7 +311,7 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_
     sesiones filas = d.trabajo.abre_tabla(d.cambio);
     filas.busca_sesion(1);
 
-    // Deleted while a window has its table open: the file it saved last takes the visit's counts.
+    // Deleted while a window has its table open: the template takes the visit's counts.
     QFile::remove(d.copia);
     filas.guarda_sesion(1, {{2, {1, 3}}});
     d.trabajo.devuelve();
@@ -310,9 +320,36 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_
         EXPECT_THAT(sesiones(guardada, d.cambio, ana).busca_sesion(1).cuentas,
                     ElementsAre(cuenta{0, 5}, cuenta{1, 3}, cuenta{}, cuenta{}));
     }
+
+    // Its folder may go with it.
+    const QString trabajo = d.usuario.filePath("trabajo");
+    QDir().mkdir(trabajo);
+    plantilla aparte({d.programa.path(), trabajo}, {{&d.cambio, "CAMBIO DE MIRADA"}});
+    aparte.carga_plantilla(ana);
+    QDir(trabajo).removeRecursively();
+    aparte.abre_tabla(d.cambio).guarda_sesion(1, {{1, {0, 8}}});
+    aparte.devuelve();
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 8);
+
+    // What no file has yet is kept too, also through a full disk, which may be freed.
+    d.trabajo.crea_plantilla();
+    d.pon_marca(4);
+    QFile::remove(d.copia);
+    {
+        const averia disco(1, averia::duracion::permanente);
+        EXPECT_EQ(fallo_de([&] { d.marca(); }),
+                  ("La copia de trabajo de la plantilla ha desaparecido de «" + d.programa.path() +
+                   "», y no se puede rehacer: no queda espacio en el disco.")
+                      .toStdString());
+    }
+    EXPECT_EQ(d.marca(), 4);
     EXPECT_TRUE(avisos.isEmpty());
 
-    // Without that file either, the message tells so, and a later try works once it is back.
+    // Damaged as well, it is made again from the file saved last; without that file either, the message
+    // tells so, and a later try works once it is back.
+    d.trabajo.carga_plantilla(ana);
+    estropea(d.copia);
     QFile::remove(d.copia);
     QFile::rename(ana, ana + ".fuera");
     try {
@@ -327,21 +364,12 @@ TEST(plantilla, a_working_copy_that_vanished_is_made_again_and_takes_the_counts_
     QFile::rename(ana + ".fuera", ana);
     filas.guarda_sesion(1, {{1, {0, 7}}});
     EXPECT_EQ(d.marca(), 7);
-
-    // Its folder may go with it.
-    const QString trabajo = d.usuario.filePath("trabajo");
-    QDir().mkdir(trabajo);
-    plantilla aparte({d.programa.path(), trabajo}, {{&d.cambio, "CAMBIO DE MIRADA"}});
-    aparte.carga_plantilla(ana);
-    QDir(trabajo).removeRecursively();
-    aparte.abre_tabla(d.cambio).guarda_sesion(1, {{1, {0, 8}}});
-    aparte.devuelve();
-    d.trabajo.carga_plantilla(ana);
-    EXPECT_EQ(d.marca(), 8);
+    EXPECT_TRUE(avisos.isEmpty());
 
     // A new template is made again from the default one, and the work done since is told lost.
     d.trabajo.crea_plantilla();
     d.pon_marca(4);
+    estropea(d.copia);
     QFile::remove(d.copia);
     EXPECT_EQ(d.marca(), 0);
     EXPECT_THAT(avisos, ElementsAre("La copia de trabajo de la plantilla había desaparecido de «" +
@@ -465,7 +493,7 @@ TEST(plantilla, a_save_waits_while_another_program_saves_the_file_but_not_for_ev
     EXPECT_EQ(d.marca(), 6);
 }
 
-TEST(plantilla, a_working_copy_replaced_from_outside_is_checked_before_it_is_used)
+TEST(plantilla, a_working_copy_replaced_from_outside_is_never_used_and_is_made_again_of_what_it_held)
 {
     despacho d;
     const QString bea = d.guarda_nueva("bea", 3);
@@ -473,26 +501,56 @@ TEST(plantilla, a_working_copy_replaced_from_outside_is_checked_before_it_is_use
     const QString ana = d.guarda_nueva("ana", 5);
     QStringList avisos;
     d.trabajo.al_rehacer = [&](const QString& texto) { avisos << texto; };
+    const QString aviso =
+        "Alguien había puesto otro fichero en el lugar de la copia de trabajo de la plantilla,"
+        " en «" +
+        d.programa.path() + "». No se ha usado, y la copia se ha rehecho";
 
-    // A link to another child's file: that file is never written, and the copy is made again from ana's.
-    planta(plantado::enlace, d.copia, bea);
-    d.pon_marca(6);
+    // A link to another child's file, bytes that are no template, and another child's file renamed over it
+    // by someone who keeps a link to it: none is read or written.
+    const QString suya = d.usuario.filePath("bea.suya");
+    const std::vector<std::function<void()>> sustituciones{
+        [&] { planta(plantado::enlace, d.copia, bea); },
+        [&] { escribe_fichero(d.copia, QByteArray(4096, 'x'), destino::propio); },
+        [&] {
+            ASSERT_TRUE(QFile::copy(bea, suya));
+            ASSERT_EQ(link(QFile::encodeName(suya), QFile::encodeName(d.copia + ".suya")), 0);
+            ASSERT_EQ(rename(QFile::encodeName(d.copia + ".suya"), QFile::encodeName(d.copia)), 0);
+        },
+    };
+    int marca = 5;
+    for (const auto& sustituye : sustituciones) {
+        sustituye();
+        d.pon_marca(++marca);
+        EXPECT_TRUE(es_fichero_regular(d.copia));
+        d.trabajo.devuelve();
+        EXPECT_EQ(d.marca(), marca);
+    }
     EXPECT_EQ(lee_fichero(bea), de_bea);
-    EXPECT_TRUE(es_fichero_regular(d.copia));
-    d.trabajo.devuelve();
-    EXPECT_EQ(d.marca(), 6);
+    EXPECT_EQ(lee_fichero(suya), de_bea);
+    {
+        base_datos guardada(ana, clave_de_fabrica);
+        EXPECT_EQ(sesiones(guardada, d.cambio, ana).busca_sesion(1).cuentas[0], (cuenta{0, 8}));
+    }
 
-    // Bytes that are no template take the place of the copy.
-    QFile::remove(d.copia);
-    escribe_fichero(d.copia, QByteArray(4096, 'x'));
-    EXPECT_EQ(d.marca(), 6);
-
-    // A sound template is used as it is, as CARGAR would.
+    // What no file has yet is kept.
+    d.trabajo.crea_plantilla();
+    d.pon_marca(4);
     QFile::remove(d.copia);
     QFile::copy(bea, d.copia);
-    EXPECT_EQ(d.marca(), 3);
-    EXPECT_TRUE(avisos.isEmpty());
-    EXPECT_EQ(lee_fichero(bea), de_bea);
+    EXPECT_EQ(d.marca(), 4);
+    EXPECT_TRUE(d.trabajo.sin_guardar());
+    EXPECT_THAT(avisos, testing::Each(aviso + " con lo que tenía: no se ha perdido nada."));
+    EXPECT_EQ(avisos.size(), 4);
+
+    // A copy that was damaged as well is made again from the template's file.
+    avisos.clear();
+    d.trabajo.carga_plantilla(ana);
+    estropea(d.copia);
+    QFile::remove(d.copia);
+    QFile::copy(bea, d.copia);
+    EXPECT_EQ(d.marca(), 8);
+    EXPECT_THAT(avisos, ElementsAre(aviso + " a partir de «" + ana + "»."));
 }
 
 TEST(plantilla, a_replaced_template_keeps_its_owner_group_and_mode)

@@ -1,0 +1,108 @@
+// Programs that start at the same instant.
+
+#include "tests/shell/averia.h"
+#include "tests/shell/despacho.h"
+
+#include <numeric>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace zempa {
+namespace {
+
+/// Runs the action in that many processes, released together once all are ready, and returns the exit status
+/// of each: what the action returned.
+std::vector<int> a_la_vez(int procesos, const std::function<int()>& accion)
+{
+    int listos[2];
+    int salida[2];
+    if (pipe(listos) != 0 || pipe(salida) != 0)
+        return {};
+    std::vector<pid_t> hijos;
+    for (int i = 0; i < procesos; ++i)
+        if (const pid_t hijo = fork(); hijo == 0) {
+            close(salida[1]);
+            char nada = 0;
+            const bool listo = write(listos[1], &nada, 1) == 1 && read(salida[0], &nada, 1) == 0;
+            _exit(listo ? accion() : 255);
+        } else {
+            hijos.push_back(hijo);
+        }
+    char nada = 0;
+    for (int i = 0; i < procesos && read(listos[0], &nada, 1) == 1; ++i) {
+    }
+    // The end of the pipe wakes them all.
+    close(salida[1]);
+    std::vector<int> estados;
+    for (const pid_t hijo : hijos) {
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        estados.push_back(WIFEXITED(estado) ? WEXITSTATUS(estado) : -1);
+    }
+    for (const int extremo : {listos[0], listos[1], salida[0]})
+        close(extremo);
+    return estados;
+}
+
+TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_it)
+{
+    using enum cerrojo::resultado;
+    // Counted across processes: how many hold the lock, and how often one took it while another held it.
+    struct cuenta {
+        std::atomic<int> dentro;
+        std::atomic<int> dobles;
+    };
+    void* memoria = mmap(nullptr, sizeof(cuenta), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memoria, MAP_FAILED);
+    auto* juntos = new (memoria) cuenta{};
+    const QTemporaryDir carpeta;
+    // The steps between creating a file and locking it, and between finding one unheld and removing it.
+    constexpr std::chrono::milliseconds paso{20};
+    for (int ronda = 0; ronda < repeticiones(12, 600) && !testing::Test::HasFailure(); ++ronda) {
+        const bool lenta = ronda % 2 == 0;
+        const bool dejado = ronda % 4 >= 2;
+        // In a folder of the lock's own, which goes with the last to leave while others start, again and
+        // again.
+        const bool suya = ronda % 12 >= 8;
+        const int procesos = 2 + ronda % 3;
+        SCOPED_TRACE(testing::Message() << "round " << ronda << (lenta ? ", slowed" : "")
+                                        << (dejado ? ", with one left behind" : "")
+                                        << (suya ? ", in a folder of its own" : "") << ", " << procesos);
+        const QString ruta = carpeta.filePath(suya ? "sesion/zempa.lock" : "zempa.lock");
+        if (dejado) {
+            QDir().mkpath(QFileInfo(ruta).path());
+            escribe_fichero(ruta, "1\nsala1\n", destino::propio);
+        }
+        std::optional<pausa> lento;
+        if (lenta)
+            lento.emplace(paso);
+        const std::vector<int> hechos = a_la_vez(procesos, [&] {
+            int tomas = 0;
+            for (int vez = 0; vez < (suya ? 3 : 1); ++vez) {
+                cerrojo propio(ruta, suya ? cerrojo::carpeta::suya : cerrojo::carpeta::ajena);
+                const cerrojo::resultado hecho = propio.toma();
+                if (hecho == imposible)
+                    return -1;
+                if (hecho == tomado) {
+                    ++tomas;
+                    if (++juntos->dentro > 1)
+                        ++juntos->dobles;
+                    std::this_thread::sleep_for(suya ? paso : paso * 5);
+                    --juntos->dentro;
+                }
+            }
+            return tomas;
+        });
+        EXPECT_EQ(juntos->dobles, 0);
+        // Nobody is told it cannot be had, and someone has it.
+        EXPECT_THAT(hechos, testing::Each(testing::Ge(0)));
+        EXPECT_GE(std::accumulate(hechos.begin(), hechos.end(), 0), 1);
+        EXPECT_THAT(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                    testing::IsEmpty());
+    }
+    munmap(memoria, sizeof(cuenta));
+}
+
+} // namespace
+} // namespace zempa
