@@ -7,9 +7,11 @@
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
@@ -175,6 +177,118 @@ bool nombra(const QByteArray& nombre, int descriptor)
            hay->st_dev == abierto.st_dev;
 }
 
+using namespace std::chrono_literals;
+
+/// Closes its file, and so lets go of its lock, however the scope ends.
+class descriptor {
+public:
+    descriptor() = default;
+    explicit descriptor(int numero) : numero(numero) {}
+    descriptor(descriptor&& otro) noexcept : numero(std::exchange(otro.numero, -1)) {}
+    descriptor& operator=(descriptor&& otro) noexcept
+    {
+        std::swap(numero, otro.numero);
+        return *this;
+    }
+    ~descriptor()
+    {
+        if (numero >= 0)
+            close(numero);
+    }
+
+    int operator*() const { return numero; }
+    explicit operator bool() const { return numero >= 0; }
+
+private:
+    int numero = -1;
+};
+
+/// What a save finds where its file goes.
+struct ocupante {
+    bool algo = false;   ///< Anything has the name.
+    descriptor fichero;  ///< The plain file that has it, open.
+    bool sujeto = false; ///< `fichero` is locked for this program alone, and still has the name.
+};
+
+/// Locks the plain file that has the name for this program alone, waiting up to `plazo` while another
+/// holds it. The lock counts only while the file keeps the name, so a taker makes sure of that after locking:
+/// whoever replaces the file lets go of the old one. A disk that keeps no locks gives the file unlocked.
+/// Throws the cause when no program can be waited for any longer, and when `exigido` the file cannot be
+/// opened.
+ocupante sujeta(const QByteArray& nombre, std::chrono::milliseconds plazo, bool exigido)
+{
+    const auto hasta = std::chrono::steady_clock::now() + plazo;
+    for (auto pausa = 1ms;; pausa = std::min(pausa * 2, 50ms)) {
+        const auto hay = lo_que_hay(nombre);
+        if (!hay || !S_ISREG(hay->st_mode))
+            return {hay.has_value()};
+        // A shared disk locks only what may be written; a user who may not write it still reads it.
+        descriptor abierto(open(nombre, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!abierto && errno == EACCES)
+            abierto = descriptor(open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Gone, or replaced by a link, in the meantime.
+        if (!abierto && (errno == ENOENT || errno == ELOOP))
+            continue;
+        if (!abierto && exigido)
+            throw fallo(causa_de(errno));
+        if (!abierto)
+            return {true};
+        if (flock(*abierto, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK)
+                return {true, std::move(abierto)};
+            if (std::chrono::steady_clock::now() >= hasta)
+                throw fallo("otro programa está guardando en él y no termina");
+            std::this_thread::sleep_for(pausa);
+            continue;
+        }
+        if (nombra(nombre, *abierto))
+            return {true, std::move(abierto), true};
+    }
+}
+
+/// How long a save waits for another program's save of the same file.
+constexpr std::chrono::milliseconds espera_de_guardado = 10s;
+
+const QString sufijo_temporal = "guardando";
+
+/// Creates a save's own temporary file, under a name that no other save uses, and locks it for as long as
+/// the save lives. Throws the cause.
+std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QString& carpeta)
+{
+    for (int intento = 1;; ++intento) {
+        const QByteArray nombre = QFile::encodeName(
+            prefijo + QString::number(QRandomGenerator::system()->generate64(), 36) + "." + sufijo_temporal);
+        descriptor nuevo(crea_exclusivo(nombre));
+        if (!nuevo && (errno != EEXIST || intento == 10))
+            throw fallo(causa_en(carpeta, errno));
+        if (nuevo) {
+            // A clean-up may be looking at it in this instant, and lets go at once. A disk that keeps no
+            // locks keeps this save's file from none, but none is cleaned up there either.
+            flock(*nuevo, LOCK_EX);
+            return {nombre, std::move(nuevo)};
+        }
+    }
+}
+
+/// Removes the temporary files that killed saves of the file have left: those that no living save holds.
+/// Only a save that holds the file's lock looks, and saves over the file make theirs only under that lock,
+/// so none is caught between making its file and locking it; but for one that found no file there, which
+/// then fails and says so. One that cannot be removed, another user's in a folder with the sticky bit, does
+/// no harm, as no other save takes its name.
+void barre_restos(const QString& carpeta, const QString& prefijo)
+{
+    const QString patron = QFileInfo(prefijo).fileName() + "*." + sufijo_temporal;
+    for (const QString& nombre :
+         QDir(carpeta).entryList({patron}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray resto = QFile::encodeName(carpeta + "/" + nombre);
+        const descriptor abierto(open(resto, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat datos {};
+        if (abierto && fstat(*abierto, &datos) == 0 && S_ISREG(datos.st_mode) &&
+            flock(*abierto, LOCK_SH | LOCK_NB) == 0)
+            unlink(resto);
+    }
+}
+
 /// Makes the folder for the user alone, or finds it so; false when something else has its name.
 bool prepara_carpeta_privada(const QByteArray& ruta)
 {
@@ -334,20 +448,27 @@ QByteArray lee_fichero(const QString& ruta)
         throw fallo_de_fichero("leer", ruta, "no es un fichero");
     if (!fichero.open(QIODevice::ReadOnly))
         throw fallo_de_fichero("leer", ruta, causa_del_sistema());
-    QByteArray contenido = fichero.read(fichero.size());
-    if (contenido.size() != fichero.size())
+    return lee_fichero(fichero, ruta);
+}
+
+QByteArray lee_fichero(QFile& abierto, const QString& ruta)
+{
+    QByteArray contenido = abierto.read(abierto.size());
+    if (contenido.size() != abierto.size())
         throw fallo_de_fichero("leer", ruta, causa_de(EIO));
     return contenido;
 }
 
 // Not QSaveFile, which reports success when the last flush fails.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de)
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de,
+                     const antes_de_guardar& mira)
 {
     const bool elegido = de == destino::elegido;
     const QFileInfo pedido(ruta);
     // A link that the user chose leads to the file; one in the place of the programs' own file is replaced.
     const QFileInfo destino(elegido && pedido.exists() ? pedido.canonicalFilePath() : ruta);
-    const auto hay = lo_que_hay(QFile::encodeName(destino.absoluteFilePath()));
+    const QByteArray nombre = QFile::encodeName(destino.absoluteFilePath());
+    const auto hay = lo_que_hay(nombre);
     // The programs' own file is one that the user never chose: the cause names it.
     if (hay && S_ISDIR(hay->st_mode))
         throw fallo_de_fichero("guardar", ruta,
@@ -360,46 +481,69 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
     if (elegido && hay && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
 
-    // One fixed name per target, so that the next save clears what a kill has left.
     const QString carpeta = destino.absolutePath();
-    const QByteArray nuevo =
-        QFile::encodeName(carpeta + "/" + prefijo_oculto(destino.fileName()) + "guardando");
-    unlink(nuevo);
-    try {
-        despeja(nuevo);
-    } catch (const fallo& causa) {
-        throw fallo_de_fichero("guardar", ruta,
-                               "hay " + causa.causa() + " en el lugar de su fichero temporal, " +
-                                   entre_comillas(QFile::decodeName(nuevo)));
-    }
-    const int descriptor = crea_exclusivo(nuevo);
-    if (descriptor < 0)
-        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, errno));
-    const auto abandona = [&](int codigo) {
-        close(descriptor);
-        unlink(nuevo);
-        return fallo_de_fichero("guardar", ruta, causa_en(carpeta, codigo));
-    };
-    if (elegido && hay && S_ISREG(hay->st_mode)) {
-        // Its group, and its owner where the user may set it, so that those who shared it still can. A user
-        // outside its group still saves.
-        std::ignore = fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid);
-        if (fchmod(descriptor, hay->st_mode & 07777) != 0)
-            throw abandona(errno);
-    }
-    if (!escribe_todo(descriptor, contenido) || fsync(descriptor) != 0)
-        throw abandona(errno);
-    if (close(descriptor) != 0) {
-        const int codigo = errno;
-        unlink(nuevo);
-        throw fallo_de_fichero("guardar", ruta, causa_de(codigo));
-    }
+    const QString prefijo = carpeta + "/" + prefijo_oculto(destino.fileName());
+    const auto falla = [&](const fallo& causa) { return fallo_con("guardar", entre_comillas(ruta), causa); };
+    for (;;) {
+        ocupante actual;
+        try {
+            actual = sujeta(nombre, espera_de_guardado, elegido);
+        } catch (const fallo& causa) {
+            throw falla(causa);
+        }
+        if (actual.sujeto)
+            barre_restos(carpeta, prefijo);
+        if (mira) {
+            QFile leido;
+            if (actual.fichero &&
+                !leido.open(*actual.fichero, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+                throw falla(fallo(causa_de(EIO)));
+            if (!mira(actual.fichero ? &leido : nullptr))
+                return;
+        }
 
-    std::error_code error;
-    fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.filePath()), error);
-    if (error) {
-        unlink(nuevo);
-        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, error.default_error_condition().value()));
+        auto [nuevo, temporal] = [&] {
+            try {
+                return crea_temporal(prefijo, carpeta);
+            } catch (const fallo& causa) {
+                throw falla(causa);
+            }
+        }();
+        const auto abandona = [&](int codigo) {
+            unlink(nuevo);
+            return falla(fallo(causa_en(carpeta, codigo)));
+        };
+        struct stat anterior {};
+        if (elegido && actual.fichero && fstat(*actual.fichero, &anterior) == 0) {
+            // Its group, and its owner where the user may set it, so that those who shared it still can. A
+            // user outside its group still saves.
+            std::ignore =
+                fchown(*temporal, geteuid() == 0 ? anterior.st_uid : static_cast<uid_t>(-1), anterior.st_gid);
+            if (fchmod(*temporal, anterior.st_mode & 07777) != 0)
+                throw abandona(errno);
+        }
+        if (!escribe_todo(*temporal, contenido) || fsync(*temporal) != 0)
+            throw abandona(errno);
+
+        // Where there was nothing, a file that another save has put there in the meantime is not replaced
+        // unseen. Some disks make no second names, and there the file is replaced.
+        if (!actual.algo) {
+            if (link(nuevo, nombre) == 0) {
+                unlink(nuevo);
+                break;
+            }
+            if (errno == EEXIST) {
+                unlink(nuevo);
+                continue;
+            }
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+                throw abandona(errno);
+        }
+        std::error_code error;
+        fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.absoluteFilePath()), error);
+        if (error)
+            throw abandona(error.default_error_condition().value());
+        break;
     }
     asienta_carpeta(carpeta);
 }

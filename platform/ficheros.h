@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -42,6 +43,8 @@ constexpr QFile::Permissions solo_el_dueño = QFile::ReadOwner | QFile::WriteOwn
 
 /// Throws `fallo`.
 QByteArray lee_fichero(const QString& ruta);
+/// The whole of a file that has just been opened for reading; `ruta` names it in the failure. Throws `fallo`.
+QByteArray lee_fichero(QFile& abierto, const QString& ruta);
 /// Who has a file that is replaced.
 enum class destino {
     /// One that the user chose: it is written through a link, and keeps its mode, its group and, where the
@@ -51,9 +54,15 @@ enum class destino {
     /// file is `solo_el_dueño`.
     propio,
 };
+/// A look at the file that a save is about to replace, while no other program of the suite can replace it:
+/// `actual` is that file, open for reading, or null when there is none. False leaves it as it is.
+using antes_de_guardar = std::function<bool(QFile* actual)>;
 /// Atomic and flushed: whatever happens, the file is the old one or the new one. A new file is
-/// `solo_el_dueño`. Throws `fallo`.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de = destino::elegido);
+/// `solo_el_dueño`. Saves of one file by programs of the suite, on this computer or on others that share its
+/// folder, go one after another, each from its `mira` to its replacing of the file; none waits on a name
+/// that a crash has left. Throws `fallo`.
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de = destino::elegido,
+                     const antes_de_guardar& mira = {});
 /// Creates a new file for its owner alone, whatever the umask, holding `contenido`. False, and nothing done,
 /// when anything has that name already: a link is never followed. Throws `fallo` for other failures.
 bool crea_fichero_propio(const QString& ruta, const QByteArray& contenido);

@@ -4,7 +4,7 @@
 
 namespace zempa {
 
-/// While it lives, one of this thread's calls that open, write, flush, rename or delete a file fails.
+/// While it lives, one of this thread's calls that open, write, flush, rename, link or delete a file fails.
 class averia {
 public:
     enum class duracion { pasajera, permanente };

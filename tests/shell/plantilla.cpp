@@ -8,6 +8,7 @@
 #include <future>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zempa {
@@ -458,28 +459,76 @@ TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_an
     }
 }
 
-TEST(plantilla, the_name_a_template_is_saved_under_before_it_takes_its_place_is_never_followed)
+TEST(plantilla, what_has_a_name_like_a_saves_own_is_never_followed_and_what_a_killed_save_left_goes)
 {
+    despacho d;
+    const QString bea = d.guarda_nueva("bea", 3);
+    const QByteArray de_bea = lee_fichero(bea);
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QString prefijo = d.usuario.filePath(prefijo_oculto("ana"));
+    std::map<plantado, QString> plantados;
     for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
-        SCOPED_TRACE(static_cast<int>(que));
-        despacho d;
-        const QString bea = d.guarda_nueva("bea", 3);
-        const QByteArray de_bea = lee_fichero(bea);
-        const QString ana = d.guarda_nueva("ana", 5);
-        const QString temporal = d.usuario.filePath(prefijo_oculto("ana") + "guardando");
-        planta(que, temporal, bea);
-        d.pon_marca(6);
-        const std::string error = fallo_de([&] { d.trabajo.devuelve(); });
-        EXPECT_EQ(lee_fichero(bea), de_bea);
-        if (que == plantado::carpeta) {
-            EXPECT_THAT(error, HasSubstr("hay una carpeta en el lugar de su fichero temporal, " +
-                                         entre_comillas(temporal).toStdString()));
-            continue;
-        }
-        EXPECT_EQ(error, "");
-        d.trabajo.carga_plantilla(ana);
-        EXPECT_EQ(d.marca(), 6);
+        plantados[que] = prefijo + QString::number(static_cast<int>(que)) + ".guardando";
+        planta(que, plantados[que], bea);
     }
+    // Left by a killed save, and held by a living one.
+    const QString muerta = prefijo + "muerta.guardando";
+    const QString viva = prefijo + "viva.guardando";
+    escribe_fichero(muerta, "a medias");
+    escribe_fichero(viva, "a medias");
+    QFile en_curso(viva);
+    ASSERT_TRUE(en_curso.open(QIODevice::ReadWrite));
+    ASSERT_EQ(flock(en_curso.handle(), LOCK_EX), 0);
+
+    d.pon_marca(6);
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_EQ(lee_fichero(bea), de_bea);
+    EXPECT_FALSE(QFile::exists(muerta));
+    EXPECT_EQ(lee_fichero(viva), "a medias");
+    EXPECT_TRUE(QFileInfo(plantados[plantado::enlace]).isSymLink());
+    EXPECT_TRUE(QFileInfo(plantados[plantado::carpeta]).isDir());
+    EXPECT_TRUE(QFile::exists(plantados[plantado::tuberia]));
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
+}
+
+TEST(plantilla, a_save_waits_while_another_program_saves_the_file_but_not_for_ever)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QByteArray antes = lee_fichero(ana);
+    QFile otro(ana);
+    ASSERT_TRUE(otro.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(otro.handle(), LOCK_EX), 0);
+    // A visit that changed nothing waits for nobody.
+    auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+
+    d.pon_marca(6);
+    inicio = std::chrono::steady_clock::now();
+    try {
+        d.trabajo.devuelve();
+        ADD_FAILURE() << "saved while another program saves";
+    } catch (const fallo_al_guardar& error) {
+        EXPECT_EQ(error.texto(),
+                  "No se puede guardar «" + ana + "»: otro programa está guardando en él y no termina.");
+        EXPECT_TRUE(error.remediable);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+    EXPECT_TRUE(lee_fichero(ana) == antes);
+    EXPECT_TRUE(d.trabajo.sin_guardar());
+
+    // Once it lets go, the save goes on.
+    auto suelta = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        otro.close();
+    });
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    suelta.get();
+    EXPECT_FALSE(d.trabajo.sin_guardar());
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
 }
 
 TEST(plantilla, a_working_copy_replaced_from_outside_is_never_used_and_is_made_again_of_what_it_held)
