@@ -251,23 +251,32 @@ constexpr std::chrono::milliseconds espera_de_guardado = 10s;
 
 const QString sufijo_temporal = "guardando";
 
-/// Creates a save's own temporary file, under a name that no other save uses, and locks it for as long as
-/// the save lives. Throws the cause.
-std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QString& carpeta)
+/// Creates a file beside others under `prefijo`, a random part and `sufijo`, a name that no other program
+/// takes, and locks it before anyone can find it; a disk that keeps no locks leaves it unlocked. Its
+/// descriptor, or -1 with `errno` set.
+int crea_retenido(const QString& prefijo, const QString& sufijo, QByteArray& nombre)
 {
     for (int intento = 1;; ++intento) {
-        const QByteArray nombre = QFile::encodeName(
-            prefijo + QString::number(QRandomGenerator::system()->generate64(), 36) + "." + sufijo_temporal);
-        descriptor nuevo(crea_exclusivo(nombre));
-        if (!nuevo && (errno != EEXIST || intento == 10))
-            throw fallo(causa_en(carpeta, errno));
-        if (nuevo) {
-            // A clean-up may be looking at it in this instant, and lets go at once. A disk that keeps no
-            // locks keeps this save's file from none, but none is cleaned up there either.
-            flock(*nuevo, LOCK_EX);
-            return {nombre, std::move(nuevo)};
+        nombre = QFile::encodeName(prefijo + QString::number(QRandomGenerator::system()->generate64(), 36) +
+                                   sufijo);
+        if (const int nuevo = crea_exclusivo(nombre); nuevo >= 0) {
+            // A clean-up may be looking at it in this instant, and lets go at once.
+            flock(nuevo, LOCK_EX);
+            return nuevo;
         }
+        if (errno != EEXIST || intento == 10)
+            return -1;
     }
+}
+
+/// A save's own temporary file, locked for as long as the save lives. Throws the cause.
+std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QString& carpeta)
+{
+    QByteArray nombre;
+    descriptor nuevo(crea_retenido(prefijo, "." + sufijo_temporal, nombre));
+    if (!nuevo)
+        throw fallo(causa_en(carpeta, errno));
+    return {nombre, std::move(nuevo)};
 }
 
 /// Removes the temporary files that killed saves of the file have left: those that no living save holds.
@@ -709,11 +718,11 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
     const QByteArray carpeta_del = QFile::encodeName(datos.absolutePath());
     if (de == carpeta::suya && !prepara_carpeta_privada(carpeta_del))
         return resultado::imposible;
-    // Held before it has the lock's name, so that nobody finds it unheld and takes it for left behind.
-    const QByteArray propio =
-        QFile::encodeName(datos.absolutePath() + "/" + prefijo_oculto(datos.fileName()) +
-                          QString::number(QRandomGenerator::system()->generate64(), 16));
-    const int nuevo = crea_exclusivo(propio);
+    // Held before it has the lock's name, so that nobody finds it unheld and takes it for left behind. On a
+    // disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
+    QByteArray propio;
+    const int nuevo =
+        crea_retenido(datos.absolutePath() + "/" + prefijo_oculto(datos.fileName()), "", propio);
     if (nuevo < 0)
         return errno == ENOENT && de == carpeta::suya ? std::nullopt : std::optional(resultado::imposible);
     // Those who may not read it take it for held.
@@ -721,8 +730,6 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
         modo &= ~S_IRGRP;
     if (modo != modo_propio)
         fchmod(nuevo, modo);
-    // On a disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
-    flock(nuevo, LOCK_EX | LOCK_NB);
     escribe_todo(nuevo, QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     std::optional<resultado> hecho;
     // What a crash has left is removed, and another program may take the name in between.
