@@ -19,6 +19,8 @@ struct mensaje {
     QString titulo;
     icono señal = icono::ninguno;
     botones respuestas = botones::aceptar;
+    /// Enter answers Cancelar or No: where the other answer loses work.
+    bool niega_por_defecto = false;
 };
 
 struct tema_ayuda {

@@ -7,8 +7,11 @@
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
@@ -134,24 +137,35 @@ QString causa_en(const QString& carpeta, int codigo)
     return causa_de(codigo);
 }
 
-/// Whether any process of this computer holds a lock on that file, which this user may be unable to open.
-/// Unknown when the system does not tell.
-std::optional<bool> tiene_cerrojo(const struct stat& datos)
+/// The processes of this computer that hold an exclusive lock on that file, which this user may be unable to
+/// open. Unknown when the system does not tell.
+std::optional<std::vector<qint64>> retenedores_de(const struct stat& datos)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> cerrojos(std::fopen("/proc/locks", "re"), std::fclose);
     if (!cerrojos)
         return {};
+    std::vector<qint64> procesos;
     char linea[256];
     while (std::fgets(linea, sizeof linea, cerrojos.get())) {
+        char tipo[16] = {};
+        long proceso = 0;
         unsigned mayor = 0;
         unsigned menor = 0;
         unsigned long nodo = 0;
-        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"
-        if (std::sscanf(linea, "%*s %*s %*s %*s %*d %x:%x:%lu", &mayor, &menor, &nodo) == 3 &&
-            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev)
-            return true;
+        // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952963 0 EOF"; one who only looks takes a shared one, READ.
+        if (std::sscanf(linea, "%*s %*s %*s %15s %ld %x:%x:%lu", tipo, &proceso, &mayor, &menor, &nodo) ==
+                5 &&
+            nodo == datos.st_ino && makedev(mayor, menor) == datos.st_dev && std::strcmp(tipo, "WRITE") == 0)
+            procesos.push_back(proceso);
     }
-    return false;
+    return procesos;
+}
+
+/// Whether any process of this computer holds a lock on that file. Unknown when the system does not tell.
+std::optional<bool> tiene_cerrojo(const struct stat& datos)
+{
+    const auto procesos = retenedores_de(datos);
+    return procesos ? std::optional(!procesos->empty()) : std::nullopt;
 }
 
 /// True when the name still leads to the file that is open.
@@ -161,6 +175,127 @@ bool nombra(const QByteArray& nombre, int descriptor)
     const auto hay = lo_que_hay(nombre);
     return hay && fstat(descriptor, &abierto) == 0 && hay->st_ino == abierto.st_ino &&
            hay->st_dev == abierto.st_dev;
+}
+
+using namespace std::chrono_literals;
+
+/// Closes its file, and so lets go of its lock, however the scope ends.
+class descriptor {
+public:
+    descriptor() = default;
+    explicit descriptor(int numero) : numero(numero) {}
+    descriptor(descriptor&& otro) noexcept : numero(std::exchange(otro.numero, -1)) {}
+    descriptor& operator=(descriptor&& otro) noexcept
+    {
+        std::swap(numero, otro.numero);
+        return *this;
+    }
+    ~descriptor()
+    {
+        if (numero >= 0)
+            close(numero);
+    }
+
+    int operator*() const { return numero; }
+    explicit operator bool() const { return numero >= 0; }
+
+private:
+    int numero = -1;
+};
+
+/// What a save finds where its file goes.
+struct ocupante {
+    bool algo = false;   ///< Anything has the name.
+    descriptor fichero;  ///< The plain file that has it, open.
+    bool sujeto = false; ///< `fichero` is locked for this program alone, and still has the name.
+};
+
+/// Locks the plain file that has the name for this program alone, waiting up to `plazo` while another
+/// holds it. The lock counts only while the file keeps the name, so a taker makes sure of that after locking:
+/// whoever replaces the file lets go of the old one. A disk that keeps no locks gives the file unlocked.
+/// Throws the cause when no program can be waited for any longer, and when `exigido` the file cannot be
+/// opened.
+ocupante sujeta(const QByteArray& nombre, std::chrono::milliseconds plazo, bool exigido)
+{
+    const auto hasta = std::chrono::steady_clock::now() + plazo;
+    for (auto pausa = 1ms;; pausa = std::min(pausa * 2, 50ms)) {
+        const auto hay = lo_que_hay(nombre);
+        if (!hay || !S_ISREG(hay->st_mode))
+            return {hay.has_value()};
+        // A shared disk locks only what may be written; a user who may not write it still reads it.
+        descriptor abierto(open(nombre, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!abierto && errno == EACCES)
+            abierto = descriptor(open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Gone, or replaced by a link, in the meantime.
+        if (!abierto && (errno == ENOENT || errno == ELOOP))
+            continue;
+        if (!abierto && exigido)
+            throw fallo(causa_de(errno));
+        if (!abierto)
+            return {true};
+        if (flock(*abierto, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK)
+                return {true, std::move(abierto)};
+            if (std::chrono::steady_clock::now() >= hasta)
+                throw fallo("otro programa está guardando en él y no termina");
+            std::this_thread::sleep_for(pausa);
+            continue;
+        }
+        if (nombra(nombre, *abierto))
+            return {true, std::move(abierto), true};
+    }
+}
+
+/// How long a save waits for another program's save of the same file.
+constexpr std::chrono::milliseconds espera_de_guardado = 10s;
+
+const QString sufijo_temporal = "guardando";
+
+/// Creates a file beside others under `prefijo`, a random part and `sufijo`, a name that no other program
+/// takes, and locks it before anyone can find it; a disk that keeps no locks leaves it unlocked. Its
+/// descriptor, or -1 with `errno` set.
+int crea_retenido(const QString& prefijo, const QString& sufijo, QByteArray& nombre)
+{
+    for (int intento = 1;; ++intento) {
+        nombre = QFile::encodeName(prefijo + QString::number(QRandomGenerator::system()->generate64(), 36) +
+                                   sufijo);
+        if (const int nuevo = crea_exclusivo(nombre); nuevo >= 0) {
+            // A clean-up may be looking at it in this instant, and lets go at once.
+            flock(nuevo, LOCK_EX);
+            return nuevo;
+        }
+        if (errno != EEXIST || intento == 10)
+            return -1;
+    }
+}
+
+/// A save's own temporary file, locked for as long as the save lives. Throws the cause.
+std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QString& carpeta)
+{
+    QByteArray nombre;
+    descriptor nuevo(crea_retenido(prefijo, "." + sufijo_temporal, nombre));
+    if (!nuevo)
+        throw fallo(causa_en(carpeta, errno));
+    return {nombre, std::move(nuevo)};
+}
+
+/// Removes the temporary files that killed saves of the file have left: those that no living save holds.
+/// Only a save that holds the file's lock looks, and saves over the file make theirs only under that lock,
+/// so none is caught between making its file and locking it; but for one that found no file there, which
+/// then fails and says so. One that cannot be removed, another user's in a folder with the sticky bit, does
+/// no harm, as no other save takes its name.
+void barre_restos(const QString& carpeta, const QString& prefijo)
+{
+    const QString patron = QFileInfo(prefijo).fileName() + "*." + sufijo_temporal;
+    for (const QString& nombre :
+         QDir(carpeta).entryList({patron}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray resto = QFile::encodeName(carpeta + "/" + nombre);
+        const descriptor abierto(open(resto, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat datos {};
+        if (abierto && fstat(*abierto, &datos) == 0 && S_ISREG(datos.st_mode) &&
+            flock(*abierto, LOCK_SH | LOCK_NB) == 0)
+            unlink(resto);
+    }
 }
 
 /// Makes the folder for the user alone, or finds it so; false when something else has its name.
@@ -322,20 +457,27 @@ QByteArray lee_fichero(const QString& ruta)
         throw fallo_de_fichero("leer", ruta, "no es un fichero");
     if (!fichero.open(QIODevice::ReadOnly))
         throw fallo_de_fichero("leer", ruta, causa_del_sistema());
-    QByteArray contenido = fichero.read(fichero.size());
-    if (contenido.size() != fichero.size())
+    return lee_fichero(fichero, ruta);
+}
+
+QByteArray lee_fichero(QFile& abierto, const QString& ruta)
+{
+    QByteArray contenido = abierto.read(abierto.size());
+    if (contenido.size() != abierto.size())
         throw fallo_de_fichero("leer", ruta, causa_de(EIO));
     return contenido;
 }
 
 // Not QSaveFile, which reports success when the last flush fails.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de)
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de,
+                     const antes_de_guardar& mira)
 {
     const bool elegido = de == destino::elegido;
     const QFileInfo pedido(ruta);
     // A link that the user chose leads to the file; one in the place of the programs' own file is replaced.
     const QFileInfo destino(elegido && pedido.exists() ? pedido.canonicalFilePath() : ruta);
-    const auto hay = lo_que_hay(QFile::encodeName(destino.absoluteFilePath()));
+    const QByteArray nombre = QFile::encodeName(destino.absoluteFilePath());
+    const auto hay = lo_que_hay(nombre);
     // The programs' own file is one that the user never chose: the cause names it.
     if (hay && S_ISDIR(hay->st_mode))
         throw fallo_de_fichero("guardar", ruta,
@@ -348,46 +490,69 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
     if (elegido && hay && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
 
-    // One fixed name per target, so that the next save clears what a kill has left.
     const QString carpeta = destino.absolutePath();
-    const QByteArray nuevo =
-        QFile::encodeName(carpeta + "/" + prefijo_oculto(destino.fileName()) + "guardando");
-    unlink(nuevo);
-    try {
-        despeja(nuevo);
-    } catch (const fallo& causa) {
-        throw fallo_de_fichero("guardar", ruta,
-                               "hay " + causa.causa() + " en el lugar de su fichero temporal, " +
-                                   entre_comillas(QFile::decodeName(nuevo)));
-    }
-    const int descriptor = crea_exclusivo(nuevo);
-    if (descriptor < 0)
-        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, errno));
-    const auto abandona = [&](int codigo) {
-        close(descriptor);
-        unlink(nuevo);
-        return fallo_de_fichero("guardar", ruta, causa_en(carpeta, codigo));
-    };
-    if (elegido && hay && S_ISREG(hay->st_mode)) {
-        // Its group, and its owner where the user may set it, so that those who shared it still can. A user
-        // outside its group still saves.
-        std::ignore = fchown(descriptor, geteuid() == 0 ? hay->st_uid : static_cast<uid_t>(-1), hay->st_gid);
-        if (fchmod(descriptor, hay->st_mode & 07777) != 0)
-            throw abandona(errno);
-    }
-    if (!escribe_todo(descriptor, contenido) || fsync(descriptor) != 0)
-        throw abandona(errno);
-    if (close(descriptor) != 0) {
-        const int codigo = errno;
-        unlink(nuevo);
-        throw fallo_de_fichero("guardar", ruta, causa_de(codigo));
-    }
+    const QString prefijo = carpeta + "/" + prefijo_oculto(destino.fileName());
+    const auto falla = [&](const fallo& causa) { return fallo_con("guardar", entre_comillas(ruta), causa); };
+    for (;;) {
+        ocupante actual;
+        try {
+            actual = sujeta(nombre, espera_de_guardado, elegido);
+        } catch (const fallo& causa) {
+            throw falla(causa);
+        }
+        if (actual.sujeto)
+            barre_restos(carpeta, prefijo);
+        if (mira) {
+            QFile leido;
+            if (actual.fichero &&
+                !leido.open(*actual.fichero, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+                throw falla(fallo(causa_de(EIO)));
+            if (!mira(actual.fichero ? &leido : nullptr))
+                return;
+        }
 
-    std::error_code error;
-    fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.filePath()), error);
-    if (error) {
-        unlink(nuevo);
-        throw fallo_de_fichero("guardar", ruta, causa_en(carpeta, error.default_error_condition().value()));
+        auto [nuevo, temporal] = [&] {
+            try {
+                return crea_temporal(prefijo, carpeta);
+            } catch (const fallo& causa) {
+                throw falla(causa);
+            }
+        }();
+        const auto abandona = [&](int codigo) {
+            unlink(nuevo);
+            return falla(fallo(causa_en(carpeta, codigo)));
+        };
+        struct stat anterior {};
+        if (elegido && actual.fichero && fstat(*actual.fichero, &anterior) == 0) {
+            // Its group, and its owner where the user may set it, so that those who shared it still can. A
+            // user outside its group still saves.
+            std::ignore =
+                fchown(*temporal, geteuid() == 0 ? anterior.st_uid : static_cast<uid_t>(-1), anterior.st_gid);
+            if (fchmod(*temporal, anterior.st_mode & 07777) != 0)
+                throw abandona(errno);
+        }
+        if (!escribe_todo(*temporal, contenido) || fsync(*temporal) != 0)
+            throw abandona(errno);
+
+        // Where there was nothing, a file that another save has put there in the meantime is not replaced
+        // unseen. Some disks make no second names, and there the file is replaced.
+        if (!actual.algo) {
+            if (link(nuevo, nombre) == 0) {
+                unlink(nuevo);
+                break;
+            }
+            if (errno == EEXIST) {
+                unlink(nuevo);
+                continue;
+            }
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+                throw abandona(errno);
+        }
+        std::error_code error;
+        fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.absoluteFilePath()), error);
+        if (error)
+            throw abandona(error.default_error_condition().value());
+        break;
     }
     asienta_carpeta(carpeta);
 }
@@ -459,6 +624,14 @@ bool es_fichero_regular(const QString& ruta)
     return hay && S_ISREG(hay->st_mode);
 }
 
+std::optional<std::vector<qint64>> retenedores(const QString& ruta)
+{
+    const auto hay = lo_que_hay(QFile::encodeName(ruta));
+    if (!hay)
+        return std::vector<qint64>();
+    return retenedores_de(*hay);
+}
+
 fichero_retenido::fichero_retenido(const QString& ruta)
     : descriptor(open(QFile::encodeName(ruta), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
 {
@@ -520,7 +693,7 @@ cerrojo::~cerrojo()
     // Only while it is still ours: the name may have been taken over after a long suspension. It is held
     // meanwhile, so that whoever starts now finds it held, or gone with its folder.
     const QByteArray nombre = QFile::encodeName(ruta);
-    if (nombra(nombre, descriptor)) {
+    if (!en_su_sitio && nombra(nombre, descriptor)) {
         unlink(nombre);
         if (de == carpeta::suya)
             rmdir(QFile::encodeName(QFileInfo(ruta).absolutePath()));
@@ -545,28 +718,33 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
     const QByteArray carpeta_del = QFile::encodeName(datos.absolutePath());
     if (de == carpeta::suya && !prepara_carpeta_privada(carpeta_del))
         return resultado::imposible;
-    // Held before it has the lock's name, so that nobody finds it unheld and takes it for left behind.
-    const QByteArray propio =
-        QFile::encodeName(datos.absolutePath() + "/" + prefijo_oculto(datos.fileName()) +
-                          QString::number(QRandomGenerator::system()->generate64(), 16));
-    const int nuevo = crea_exclusivo(propio);
+    // Held before it has the lock's name, so that nobody finds it unheld and takes it for left behind. On a
+    // disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
+    QByteArray propio;
+    const int nuevo =
+        crea_retenido(datos.absolutePath() + "/" + prefijo_oculto(datos.fileName()), "", propio);
     if (nuevo < 0)
         return errno == ENOENT && de == carpeta::suya ? std::nullopt : std::optional(resultado::imposible);
-    // On a disk that keeps no locks, those who find it cannot tell whether it is held, and go elsewhere.
-    flock(nuevo, LOCK_EX | LOCK_NB);
+    // Those who may not read it take it for held.
+    if (grupo != static_cast<gid_t>(-1) && fchown(nuevo, static_cast<uid_t>(-1), grupo) != 0)
+        modo &= ~S_IRGRP;
+    if (modo != modo_propio)
+        fchmod(nuevo, modo);
     escribe_todo(nuevo, QByteArray::number(getpid()) + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     std::optional<resultado> hecho;
     // What a crash has left is removed, and another program may take the name in between.
     for (int vueltas = 0; vueltas < 3 && !hecho; ++vueltas) {
         if (link(propio, QFile::encodeName(ruta)) == 0)
             hecho = resultado::tomado;
+        else if (errno == EPERM || errno == EOPNOTSUPP)
+            hecho = toma_en_su_sitio();
         else if (errno != EEXIST)
             hecho = resultado::imposible;
         else
             hecho = aparta(QFile::encodeName(ruta), carpeta_del);
     }
     unlink(propio);
-    if (hecho == resultado::tomado) {
+    if (hecho == resultado::tomado && !en_su_sitio) {
         descriptor = nuevo;
         return hecho;
     }
@@ -575,6 +753,34 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
         rmdir(carpeta_del);
     close(nuevo);
     return hecho.value_or(resultado::imposible);
+}
+
+// A disk without links, as FAT is, has no owners nor modes either, and nothing there can be put in the lock's
+// place: opening its file and locking it is one step for every program, as long as nobody removes it.
+cerrojo::resultado cerrojo::toma_en_su_sitio()
+{
+    const int fijo =
+        open(QFile::encodeName(ruta), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modo_propio);
+    struct stat datos {};
+    if (fijo < 0)
+        return resultado::imposible;
+    if (fstat(fijo, &datos) != 0 || !S_ISREG(datos.st_mode) || flock(fijo, LOCK_EX | LOCK_NB) != 0) {
+        const bool ocupado = errno == EWOULDBLOCK;
+        close(fijo);
+        return ocupado ? resultado::ocupado : resultado::imposible;
+    }
+    descriptor = fijo;
+    en_su_sitio = true;
+    return resultado::tomado;
+}
+
+void cerrojo::legible_como(const QString& fichero)
+{
+    struct stat datos {};
+    if (stat(QFile::encodeName(fichero), &datos) != 0)
+        return;
+    modo = modo_propio | (datos.st_mode & (S_IRGRP | S_IROTH));
+    grupo = datos.st_gid;
 }
 
 } // namespace zempa

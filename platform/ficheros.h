@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace zempa {
 
@@ -40,6 +43,8 @@ constexpr QFile::Permissions solo_el_dueño = QFile::ReadOwner | QFile::WriteOwn
 
 /// Throws `fallo`.
 QByteArray lee_fichero(const QString& ruta);
+/// The whole of a file that has just been opened for reading; `ruta` names it in the failure. Throws `fallo`.
+QByteArray lee_fichero(QFile& abierto, const QString& ruta);
 /// Who has a file that is replaced.
 enum class destino {
     /// One that the user chose: it is written through a link, and keeps its mode, its group and, where the
@@ -49,9 +54,15 @@ enum class destino {
     /// file is `solo_el_dueño`.
     propio,
 };
+/// A look at the file that a save is about to replace, while no other program of the suite can replace it:
+/// `actual` is that file, open for reading, or null when there is none. False leaves it as it is.
+using antes_de_guardar = std::function<bool(QFile* actual)>;
 /// Atomic and flushed: whatever happens, the file is the old one or the new one. A new file is
-/// `solo_el_dueño`. Throws `fallo`.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de = destino::elegido);
+/// `solo_el_dueño`. Saves of one file by programs of the suite, on this computer or on others that share its
+/// folder, go one after another, each from its `mira` to its replacing of the file; none waits on a name
+/// that a crash has left. Throws `fallo`.
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de = destino::elegido,
+                     const antes_de_guardar& mira = {});
 /// Creates a new file for its owner alone, whatever the umask, holding `contenido`. False, and nothing done,
 /// when anything has that name already: a link is never followed. Throws `fallo` for other failures.
 bool crea_fichero_propio(const QString& ruta, const QByteArray& contenido);
@@ -91,6 +102,10 @@ private:
 /// The file, or folder, lies in that folder or in one below it, also through links.
 bool dentro_de(const QString& ruta, const QString& carpeta);
 
+/// The processes of this computer that hold a `cerrojo` on that file, also another user's: those of other
+/// computers are not known. Unknown when the system does not tell.
+std::optional<std::vector<qint64>> retenedores(const QString& ruta);
+
 /// A lock that only a living process holds: the system lets it go when its process ends, however it ends,
 /// and one that is left behind is removed. Its file is for its owner alone, and is held before it has the
 /// lock's name, so that of programs that take it at the same instant one alone has it.
@@ -115,14 +130,22 @@ public:
     ~cerrojo();
 
     resultado toma();
+    /// Before `toma`: whoever may read `fichero` may read the lock's file too, and so tell whether it is
+    /// held, also from another computer. For a lock whose file holds nothing but who holds it.
+    void legible_como(const QString& fichero);
 
 private:
     /// Empty when its folder has gone in the meantime.
     std::optional<resultado> un_intento();
+    /// On a disk without links the file stays at the lock's name, and is taken there.
+    resultado toma_en_su_sitio();
 
     QString ruta;
     carpeta de;
     int descriptor = -1;
+    bool en_su_sitio = false;
+    mode_t modo = S_IRUSR | S_IWUSR;
+    gid_t grupo = static_cast<gid_t>(-1);
 };
 
 } // namespace zempa

@@ -240,17 +240,15 @@ void plantilla::recuerda(const QByteArray& contenido)
     huella_conocida = huella_de(contenido);
 }
 
-plantilla::estado_fichero plantilla::como_esta() const
+plantilla::estado_fichero plantilla::como_esta(QFile* actual) const
 {
-    // Nothing that a save could destroy: the write puts the file back, or says why it cannot.
-    const QFileInfo fichero(ruta_plantilla);
-    if (!fichero.isFile())
+    if (!actual)
         return estado_fichero::ausente;
-    if (fichero.size() != tamaño_conocido)
+    if (actual->size() != tamaño_conocido)
         return estado_fichero::cambiado;
     try {
-        return huella_de(lee_fichero(ruta_plantilla)) == huella_conocida ? estado_fichero::intacto
-                                                                         : estado_fichero::cambiado;
+        return huella_de(lee_fichero(*actual, ruta_plantilla)) == huella_conocida ? estado_fichero::intacto
+                                                                                  : estado_fichero::cambiado;
     } catch (const fallo& error) {
         throw fallo_al_guardar(error);
     }
@@ -263,9 +261,19 @@ plantilla_cambiada plantilla::cambiada() const
                 " en ella desde otro programa o desde otro equipo, y guardar encima borraría su"
                 " trabajo.")
             .arg(entre_comillas(ruta_plantilla));
-    if (const QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty())
-        texto += QString(" Ahora la %1 abierta %2.")
-                     .arg(otros.size() == 1 ? "tiene" : "tienen", otros.join(" y "));
+    if (QStringList otros = marca_de_uso::otros_usos(ruta_plantilla); !otros.isEmpty()) {
+        // A few, and how many more: the message must fit on the screen with its question. Each one already
+        // holds a comma.
+        constexpr qsizetype nombrados = 3;
+        const qsizetype mas = std::max<qsizetype>(otros.size() - nombrados, 0);
+        const QString ultimo = mas == 0   ? otros.takeLast()
+                               : mas == 1 ? QString("otro más")
+                                          : QString("otros %1").arg(mas);
+        otros.resize(std::min(otros.size(), nombrados));
+        const QString lista =
+            otros.isEmpty() ? ultimo : otros.join("; ") + (mas > 0 ? ", y " : " y ") + ultimo;
+        texto += QString(" Ahora la %1 abierta %2.").arg(otros.isEmpty() ? "tiene" : "tienen", lista);
+    }
     return plantilla_cambiada(texto);
 }
 
@@ -290,34 +298,40 @@ void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
                         .arg(entre_comillas(QFileInfo(copia_trabajo).path()), error.causa(), remedio),
                     error);
     }
-    if (de_vuelta) {
-        // What someone else saved is never overwritten. A visit that changed nothing has nothing to bring
-        // back.
-        const bool sin_cambios =
-            contenido.size() == tamaño_conocido && huella_de(contenido) == huella_conocida;
-        switch (como_esta()) {
-        case estado_fichero::intacto:
-            if (sin_cambios) {
-                atrasada = false;
-                return;
-            }
-            break;
+    // A visit that changed nothing has nothing to bring back, and waits for no other program's save.
+    const bool sin_cambios = contenido.size() == tamaño_conocido && huella_de(contenido) == huella_conocida;
+    if (de_vuelta && sin_cambios && QFileInfo(ruta).isFile()) {
+        atrasada = false;
+        return;
+    }
+    // What someone else saved is never overwritten; nothing that a save could destroy is put back.
+    const auto mira = [&](QFile* actual) {
+        if (!de_vuelta)
+            return true;
+        switch (como_esta(actual)) {
+        case estado_fichero::intacto: return !sin_cambios;
         case estado_fichero::cambiado:
             if (!sin_cambios)
                 throw cambiada();
-            atrasada = false;
-            return;
+            return false;
         case estado_fichero::ausente: break;
         }
-    }
+        return true;
+    };
+    bool escrito = false;
     try {
-        escribe_fichero(ruta, contenido);
+        escribe_fichero(ruta, contenido, destino::elegido,
+                        [&](QFile* actual) { return escrito = mira(actual); });
+    } catch (const plantilla_cambiada&) {
+        throw;
     } catch (const fallo& error) {
         throw fallo_al_guardar(error);
     }
+    atrasada = false;
+    if (!escrito)
+        return;
     ruta_plantilla = ruta;
     situacion = estado_plantilla::plantilla_con_nombre;
-    atrasada = false;
     recuerda(contenido);
 }
 

@@ -88,8 +88,8 @@ private:
                  const std::function<void(const QString& prueba)>& prepara);
     void guarda_en(const QString& ruta, bool de_vuelta);
     enum class estado_fichero { intacto, cambiado, ausente };
-    /// The template's file, against what this program last read or wrote there.
-    estado_fichero como_esta() const;
+    /// The template's file, open or null when missing, against what this program last read or wrote there.
+    estado_fichero como_esta(QFile* actual) const;
     /// Names whoever else has the file open.
     plantilla_cambiada cambiada() const;
     void recuerda(const QByteArray& contenido);

@@ -41,9 +41,11 @@ void tecnico::al_teclear(tecla pulsada)
 
 bool tecnico::puede_dejar(const QString& pregunta) const
 {
+    // Enter, the key of a hurried yes, keeps the work.
     return !estado.plantilla_actual.sin_guardar() ||
-           estado.avisa("No ha guardado la plantilla de trabajo, ¿Desea " + pregunta + " de todas formas?",
-                        mensaje::icono::pregunta, mensaje::botones::aceptar_cancelar);
+           sistema.mesa.avisa(
+               {"No ha guardado la plantilla de trabajo, ¿Desea " + pregunta + " de todas formas?",
+                estado.datos.titulo, mensaje::icono::pregunta, mensaje::botones::aceptar_cancelar, true});
 }
 
 void tecnico::estrena_plantilla()

@@ -7,10 +7,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBoundaryFinder>
@@ -32,7 +36,8 @@ int a_escala(double pixeles)
 
 namespace {
 
-constexpr QChar corte(0x200B); // zero width space: a line may break there
+constexpr QChar corte(0x200B);  // zero width space: a line may break there
+constexpr QChar union_(0x2060); // word joiner: it may not
 
 /// The widest that a line of a message can be. Qt widens a box to its widest word up to a limit of its
 /// own, and past it breaks every line anywhere.
@@ -47,24 +52,31 @@ int linea_mas_ancha(const QWidget& caja)
 }
 
 /// Breaks a word that is wider than a line, such as a long file name, where it must: after each `/`,
-/// and a piece still too wide between two letters, as late as the line allows.
-QString parte_palabra(const QString& palabra, const QFontMetrics& medida, int ancho)
+/// and a piece still too wide between two letters, as late as the line allows; never within the
+/// punctuation that opens it, up to `cabeza`, nor within that which closes it, from `cola`.
+QString parte_palabra(const QString& palabra, qsizetype cabeza, qsizetype cola, const QFontMetrics& medida,
+                      int ancho)
 {
+    const auto se_parte = [&](qsizetype en) { return cabeza == cola || (en > cabeza && en < cola); };
     QString partida;
     for (qsizetype inicio = 0; inicio < palabra.size();) {
-        const qsizetype barra = palabra.indexOf('/', inicio);
-        const qsizetype fin = barra < 0 ? palabra.size() : barra + 1;
+        qsizetype fin = inicio;
+        do {
+            const qsizetype barra = palabra.indexOf('/', fin);
+            fin = barra < 0 ? palabra.size() : barra + 1;
+        } while (fin < palabra.size() && !se_parte(fin));
         const QString tramo = palabra.mid(inicio, fin - inicio);
         // A letter may be several characters: an accent that follows it, or one beyond the basic plane.
         QTextBoundaryFinder letras(QTextBoundaryFinder::Grapheme, tramo);
         qsizetype desde = 0;
-        qsizetype anterior = 0;
+        qsizetype anterior = 0; // the last place where it may break
         for (qsizetype limite = letras.toNextBoundary(); limite > 0; limite = letras.toNextBoundary()) {
             if (anterior > desde && medida.horizontalAdvance(tramo.mid(desde, limite - desde)) > ancho) {
                 partida += tramo.mid(desde, anterior - desde) + corte;
                 desde = anterior;
             }
-            anterior = limite;
+            if (se_parte(inicio + limite))
+                anterior = limite;
         }
         partida += tramo.mid(desde);
         if (fin < palabra.size())
@@ -89,8 +101,21 @@ QString partible(const QString& texto, const QFontMetrics& medida, int ancho)
         while (fin < texto.size() && !separa(texto[fin]))
             ++fin;
         const QString palabra = texto.mid(inicio, fin - inicio);
-        partido +=
-            medida.horizontalAdvance(palabra) > ancho ? parte_palabra(palabra, medida, ancho) : palabra;
+        // The quotes and the punctuation that open and close a name stay with its first and its last
+        // letter: "«/" alone at the end of a line, or "»:" at the start of one, would name nothing.
+        qsizetype cabeza = 0;
+        while (cabeza < palabra.size() && palabra[cabeza].isPunct())
+            ++cabeza;
+        qsizetype cola = palabra.size();
+        while (cola > cabeza && palabra[cola - 1].isPunct())
+            --cola;
+        QString partida = medida.horizontalAdvance(palabra) > ancho
+                              ? parte_palabra(palabra, cabeza, cola, medida, ancho)
+                              : palabra;
+        // Qt itself would break after a `/`.
+        if (cabeza > 0 && cabeza < cola)
+            partida.insert(cabeza, union_);
+        partido += partida;
         for (inicio = fin; inicio < texto.size() && separa(texto[inicio]); ++inicio)
             partido += texto[inicio];
     }
@@ -116,6 +141,45 @@ private:
             QMessageBox::keyPressEvent(evento);
     }
 
+    void showEvent(QShowEvent* evento) override
+    {
+        QMessageBox::showEvent(evento);
+        cabe_en_la_pantalla();
+    }
+
+    /// A text too long for the screen scrolls, so that its question and the buttons stay on the screen. The
+    /// box sizes itself to what its layout shows.
+    void cabe_en_la_pantalla()
+    {
+        auto* etiqueta = findChild<QLabel*>("qt_msgbox_label");
+        const QRect pantalla = screen()->availableGeometry();
+        // The window manager may not have framed it yet.
+        const int marco = std::max(frameGeometry().height() - height(),
+                                   style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        // With a title bar's height to spare.
+        const int sobra = height() + 2 * marco - pantalla.height();
+        if (sobra <= 0 || !etiqueta || !layout())
+            return;
+        // A label of its own, which the box does not unwrap while it measures itself.
+        auto* propia = new QLabel(etiqueta->text());
+        propia->setTextFormat(Qt::PlainText);
+        propia->setWordWrap(true);
+        propia->setContentsMargins(etiqueta->contentsMargins());
+        auto* desplazable = new QScrollArea(this);
+        desplazable->setFrameShape(QFrame::NoFrame);
+        desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        desplazable->setWidgetResizable(true);
+        desplazable->setWidget(propia);
+        const int barra = desplazable->verticalScrollBar()->sizeHint().width();
+        desplazable->setFixedSize(etiqueta->width() + barra, etiqueta->height() - sobra);
+        delete layout()->replaceWidget(etiqueta, desplazable);
+        etiqueta->hide();
+        desplazable->show();
+        QEvent medida(QEvent::LayoutRequest);
+        QMessageBox::event(&medida);
+        move(pantalla.left() + (pantalla.width() - width()) / 2, pantalla.top() + marco / 2);
+    }
+
     QString texto;
 };
 
@@ -130,8 +194,11 @@ bool muestra_mensaje(const mensaje& aviso)
     const bool si_no = aviso.respuestas == mensaje::botones::si_no;
     QPushButton* afirma = caja.addButton(si_no ? "&Sí" : "Aceptar", QMessageBox::AcceptRole);
     caja.setDefaultButton(afirma);
-    if (aviso.respuestas != mensaje::botones::aceptar)
-        caja.addButton(si_no ? "&No" : "Cancelar", QMessageBox::RejectRole);
+    if (aviso.respuestas != mensaje::botones::aceptar) {
+        QPushButton* niega = caja.addButton(si_no ? "&No" : "Cancelar", QMessageBox::RejectRole);
+        if (aviso.niega_por_defecto)
+            caja.setDefaultButton(niega);
+    }
     caja.exec();
     return caja.clickedButton() == afirma;
 }

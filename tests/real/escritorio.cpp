@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zempa {
@@ -239,12 +240,16 @@ TEST(escritorio, tras_un_guardado_fallido_cargar_pregunta_antes_y_el_guardado_se
     u.pantalla.tecla("Escape");
     u.pantalla.espera_ventana(u.datos.titulo_ventana);
 
-    // CARGAR asks before the visit's work goes; Cancelar keeps it.
+    // CARGAR asks before the visit's work goes; Cancelar keeps it, and so does Enter at NUEVO's question.
     u.pantalla.clic(u.centro_de(casilla::fila::superior, 0));
     u.espera_tecnico();
     u.boton_tecnico(1);
     u.pantalla.espera_ventana(u.datos.titulo);
     u.pantalla.tecla("Escape");
+    u.espera_tecnico();
+    u.boton_tecnico(0);
+    u.pantalla.espera_ventana(u.datos.titulo);
+    u.pantalla.tecla("Return");
     u.espera_tecnico();
 
     // The next save-back fails too; once the stick can be written, Sí tries again.
@@ -268,12 +273,30 @@ TEST(escritorio, una_plantilla_cambiada_desde_fuera_no_se_sobrescribe_y_lo_hecho
     u.arranca();
     u.graba_en_cambio();
     u.acierta_en_cambio();
-    // Meanwhile a colleague, on another computer, has recorded in the same file, which she still has open.
+    // Meanwhile someone has recorded in the same file. A program of another computer that was killed has
+    // left its mark; 150 others, on other computers, hold theirs, here by the test.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
-    escribe_fichero(u.pantalla.casa.filePath(prefijo_oculto("ana.zempa") + "bea@aula-2.4242.abierta"), {});
+    const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
+    escribe_fichero(prefijo + "bea@aula-2.4242.abierta", {});
+    std::vector<std::unique_ptr<QFile>> retenidas;
+    for (int i = 1; i <= 150; ++i) {
+        retenidas.push_back(
+            std::make_unique<QFile>(prefijo + QString("t%1@aula-%1.4242.abierta").arg(i, 3, 10, QChar('0'))));
+        ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
+        ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
+    }
 
     u.pantalla.tecla("Escape");
-    u.pantalla.espera_ventana(u.datos.titulo);
+    // The question and its buttons on the screen.
+    EXPECT_TRUE(QRect({}, vga).contains(u.pantalla.espera_ventana(u.datos.titulo)));
+    EXPECT_EQ(u.pantalla.copia(),
+              "No se ha guardado la plantilla en «" + u.fichero() +
+                  "»: desde que se abrió aquí, alguien ha guardado en ella desde otro programa"
+                  " o desde otro equipo, y guardar encima borraría su trabajo. Ahora la tienen"
+                  " abierta t001, en el equipo aula-001; t002, en el equipo aula-002; t003, en"
+                  " el equipo aula-003, y otros 147.\nLo hecho aquí sigue sin guardar."
+                  " ¿Desea guardarlo ahora con otro nombre?");
+    EXPECT_FALSE(QFile::exists(prefijo + "bea@aula-2.4242.abierta"));
     u.pantalla.tecla("Return");
     u.pantalla.espera_ventana("GUARDAR PLANTILLA COMO...");
     u.pantalla.escribe("ana 2.zempa");

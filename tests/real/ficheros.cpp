@@ -5,6 +5,7 @@
 #include "tests/support/banco.h"
 
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -225,6 +226,106 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
     EXPECT_EQ(guardada.st_mode & 07777, 0660U);
     u.sale();
     EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunque_no_se_pueda_abrir)
+{
+    usuario u(zempa0(), vga);
+    ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(u.pantalla.casa.path()), 03770), 0);
+    ASSERT_EQ(chown(QFile::encodeName(u.fichero()), bea, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(u.fichero()), 0660), 0);
+    como_ana(u, QString::number(terapeutas));
+    u.arranca();
+    u.graba_en_cambio();
+    u.acierta_en_cambio();
+
+    // Meanwhile bea has recorded in it, from a program of this computer, here the test, that holds its mark;
+    // root from another computer too, and from a third, whose program was killed. Their marks are for them
+    // alone.
+    base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
+    const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
+    std::vector<std::unique_ptr<QFile>> retenidas;
+    for (const auto& [quien, dueño] :
+         {std::pair{QString("%1@%2.%3").arg(bea).arg(QSysInfo::machineHostName()).arg(getpid()), bea},
+          {QString("root@sala1.4242"), 0U}}) {
+        retenidas.push_back(std::make_unique<QFile>(prefijo + quien + ".abierta"));
+        ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
+        ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, dueño), 0);
+        ASSERT_EQ(fchmod(retenidas.back()->handle(), 0600), 0);
+    }
+    escribe_fichero(prefijo + "root@sala2.4243.abierta", {});
+
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo);
+    EXPECT_THAT(
+        u.pantalla.copia().toStdString(),
+        testing::HasSubstr(QString("guardar encima borraría su trabajo. Ahora la tienen abierta %1, en este"
+                                   " equipo y root, en el equipo sala1.\n")
+                               .arg(bea)
+                               .toStdString()));
+    u.pantalla.tecla("Escape");
+    u.pantalla.espera_ventana(u.datos.titulo_ventana);
+    u.sale();
+    EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(ficheros, dos_programas_que_guardan_una_plantilla_a_la_vez_dejan_en_ella_una_visita_y_el_otro_lo_dice)
+{
+    // Two therapists, each at a display of her own, with one child's file, on a share where saving is slow.
+    usuario una(zempa0(), vga);
+    usuario otra(zempa0(), vga);
+    QFile::remove(otra.fichero());
+    ASSERT_TRUE(QFile::link(una.fichero(), otra.fichero()));
+    una.ajusta(3, {{"estimulos", 2}});
+    for (usuario* u : {&una, &otra}) {
+        u->pantalla.entorno.insert("LD_PRELOAD", ZEMPA_LENTA);
+        u->arranca();
+        u->elige(3);
+        u->carga_plantilla();
+        u->sale();
+        u->empieza();
+        u->pantalla.tecla("F1");
+        u->pantalla.clic(u->boton_barra(5, 9));
+        u->pantalla.tecla("F1");
+        u->acierta_en_cambio();
+    }
+    // Both end their visit at the same instant.
+    una.pantalla.tecla("Escape");
+    otra.pantalla.tecla("Escape");
+    usuario* avisada = nullptr;
+    espera_a("one program's message", [&] {
+        for (usuario* u : {&una, &otra})
+            if (u->pantalla.hay_ventana(u->datos.titulo))
+                avisada = u;
+        return avisada != nullptr;
+    });
+    usuario& guardo = avisada == &una ? otra : una;
+    guardo.pantalla.espera_ventana(guardo.datos.titulo_ventana);
+    EXPECT_FALSE(guardo.pantalla.hay_ventana(guardo.datos.titulo));
+    // Each working copy holds its own visit, told apart by the bytes that the engine writes anew.
+    const auto visita_de = [](const usuario& u) {
+        return lee_fichero(u.carpeta.filePath(nombre_copia_trabajo));
+    };
+    EXPECT_TRUE(lee_fichero(una.fichero()) == visita_de(guardo));
+    EXPECT_FALSE(lee_fichero(una.fichero()) == visita_de(*avisada));
+    EXPECT_EQ(una.guardada(3).cuentas[0], (cuenta{1, 1}));
+
+    // The other visit goes under another name.
+    avisada->pantalla.espera_ventana(avisada->datos.titulo);
+    avisada->pantalla.tecla("Return");
+    avisada->pantalla.espera_ventana("GUARDAR PLANTILLA COMO...");
+    avisada->pantalla.escribe("ana 2.zempa");
+    avisada->pantalla.tecla("Return");
+    avisada->pantalla.espera_ventana(avisada->datos.titulo_ventana);
+    const QString aparte = avisada->pantalla.casa.filePath("ana 2.zempa");
+    espera_a("the other visit under another name",
+             [&] { return QFile::exists(aparte) && lee_fichero(aparte) == visita_de(*avisada); });
+    for (usuario* u : {&una, &otra}) {
+        u->sale();
+        EXPECT_EQ(u->termina(), 0);
+    }
 }
 
 } // namespace

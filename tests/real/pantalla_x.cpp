@@ -337,6 +337,46 @@ void pantalla_x::escribe(const QString& texto)
     }
 }
 
+QString pantalla_x::copia()
+{
+    const Atom portapapeles = XInternAtom(*x, "CLIPBOARD", False);
+    const Atom destino = XInternAtom(*x, "ZEMPA_COPIA", False);
+    const Window propia = XCreateSimpleWindow(*x, x->raiz(), 0, 0, 1, 1, 0, 0, 0);
+    // What was copied before is not taken for this copy.
+    XSetSelectionOwner(*x, portapapeles, propia, CurrentTime);
+    std::this_thread::sleep_until(ultima_tecla + 20ms);
+    const KeyCode control = XKeysymToKeycode(*x, XK_Control_L);
+    const KeyCode c = XKeysymToKeycode(*x, XK_c);
+    XTestFakeKeyEvent(*x, control, True, 0);
+    XTestFakeKeyEvent(*x, c, True, 0);
+    XTestFakeKeyEvent(*x, c, False, 0);
+    XTestFakeKeyEvent(*x, control, False, 0);
+    XSync(*x, False);
+    ultima_tecla = cronometro::now();
+    QString texto;
+    espera_a("the copied text", [&] {
+        if (XGetSelectionOwner(*x, portapapeles) == propia)
+            return false;
+        XConvertSelection(*x, portapapeles, XInternAtom(*x, "UTF8_STRING", False), destino, propia,
+                          CurrentTime);
+        XSync(*x, False);
+        XEvent respuesta;
+        const auto limite = cronometro::now() + 1s;
+        while (!XCheckTypedWindowEvent(*x, propia, SelectionNotify, &respuesta)) {
+            if (cronometro::now() > limite)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        if (respuesta.xselection.property == None)
+            return false;
+        texto = QString::fromUtf8(x->propiedad(propia, "ZEMPA_COPIA"));
+        return true;
+    });
+    XDestroyWindow(*x, propia);
+    XSync(*x, False);
+    return texto;
+}
+
 QImage pantalla_x::captura(const QRect& zona)
 {
     XImage* leida =

@@ -63,6 +63,8 @@ public:
     void tecla(const QString& nombre, bool mayusculas = false);
     /// Letters, digits, spaces, full stops and double quotes.
     void escribe(const QString& texto);
+    /// Ctrl+C in the window with the focus; returns the text that it has put on the clipboard.
+    QString copia();
 
     QImage captura(const QRect& zona);
     QImage captura() { return captura({{}, medida}); }

@@ -65,10 +65,13 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
         // In a folder of the lock's own, which goes with the last to leave while others start, again and
         // again.
         const bool suya = ronda % 12 >= 8;
+        // On a disk without links, whose lock stays.
+        const bool fat = ronda % 6 == 5;
         const int procesos = 2 + ronda % 3;
-        SCOPED_TRACE(testing::Message() << "round " << ronda << (lenta ? ", slowed" : "")
-                                        << (dejado ? ", with one left behind" : "")
-                                        << (suya ? ", in a folder of its own" : "") << ", " << procesos);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << ronda << (lenta ? ", slowed" : "")
+                     << (dejado ? ", with one left behind" : "") << (suya ? ", in a folder of its own" : "")
+                     << (fat ? ", without links" : "") << ", " << procesos);
         const QString ruta = carpeta.filePath(suya ? "sesion/zempa.lock" : "zempa.lock");
         if (dejado) {
             QDir().mkpath(QFileInfo(ruta).path());
@@ -77,6 +80,9 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
         std::optional<pausa> lento;
         if (lenta)
             lento.emplace(paso);
+        std::optional<sin_enlaces> sin_enlace;
+        if (fat)
+            sin_enlace.emplace();
         const std::vector<int> hechos = a_la_vez(procesos, [&] {
             int tomas = 0;
             for (int vez = 0; vez < (suya ? 3 : 1); ++vez) {
@@ -98,8 +104,15 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
         // Nobody is told it cannot be had, and someone has it.
         EXPECT_THAT(hechos, testing::Each(testing::Ge(0)));
         EXPECT_GE(std::accumulate(hechos.begin(), hechos.end(), 0), 1);
-        EXPECT_THAT(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                    testing::IsEmpty());
+        const QStringList quedan =
+            QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (fat) {
+            EXPECT_THAT(quedan, testing::ElementsAre(suya ? "sesion" : "zempa.lock"));
+            QFile::remove(ruta);
+            QDir(carpeta.path()).rmdir("sesion");
+        } else {
+            EXPECT_THAT(quedan, testing::IsEmpty());
+        }
     }
     munmap(memoria, sizeof(cuenta));
 }

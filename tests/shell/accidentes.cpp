@@ -6,7 +6,9 @@
 #include <QThread>
 #include <csignal>
 #include <future>
+#include <grp.h>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace zempa {
@@ -179,6 +181,182 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
         marca = hallada;
     }
     std::cout << marca << " saves; " << a_medias << " kills left a journal or an unfinished file\n";
+}
+
+/// Records in the template, or in a new one that GRABAR then saves over it with `graba`; once `salida` is
+/// closed, saves it back, slowly, and writes to `informe` the text of the failure, none if it was saved. A
+/// byte to `informe` says that it is ready.
+[[noreturn]] void guarda_a_la_señal(despacho& d, const QString& ruta, int marca, bool graba, int salida,
+                                    int informe)
+{
+    const std::string dicho = fallo_de([&] {
+        if (graba)
+            d.trabajo.crea_plantilla();
+        else
+            d.trabajo.carga_plantilla(ruta);
+        d.pon_marca(marca);
+        char octeto = 0;
+        if (write(informe, "", 1) != 1 || read(salida, &octeto, 1) != 0)
+            _exit(EXIT_FAILURE);
+        const pausa lenta(std::chrono::milliseconds(20));
+        if (graba)
+            d.trabajo.graba_plantilla(ruta);
+        else
+            d.trabajo.devuelve();
+    });
+    _exit(write(informe, dicho.data(), dicho.size()) == static_cast<ssize_t>(dicho.size()) ? EXIT_SUCCESS
+                                                                                           : EXIT_FAILURE);
+}
+
+TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole_and_tell_the_others)
+{
+    const QTemporaryDir carpeta;
+    const QString ana = carpeta.filePath("ana");
+    std::array<despacho, 4> programas;
+    QFile::copy(programas[0].inicial, ana);
+    std::mt19937 suerte(1);
+    int marca = 0;
+    for (int vuelta = repeticiones(6, 300); vuelta > 0; --vuelta) {
+        const int cuantos = 2 + static_cast<int>(suerte() % 3);
+        // Then the first saves a new template over it, which is what its user asked for.
+        const bool graba = suerte() % 3 == 0;
+        std::array<int, 2> salida{};
+        ASSERT_EQ(pipe(salida.data()), 0);
+        std::vector<std::pair<pid_t, int>> hijos;
+        for (int hijo = 0; hijo < cuantos; ++hijo) {
+            std::array<int, 2> informe{};
+            ASSERT_EQ(pipe(informe.data()), 0);
+            const pid_t proceso = fork();
+            ASSERT_GE(proceso, 0);
+            if (proceso == 0) {
+                close(salida[1]);
+                close(informe[0]);
+                guarda_a_la_señal(programas.at(hijo), ana, marca + hijo + 1, graba && hijo == 0, salida[0],
+                                  informe[1]);
+            }
+            close(informe[1]);
+            hijos.emplace_back(proceso, informe[0]);
+        }
+        close(salida[0]);
+        char octeto = 0;
+        for (const auto& [proceso, informe] : hijos)
+            ASSERT_EQ(read(informe, &octeto, 1), 1);
+        // All at once.
+        close(salida[1]);
+        std::vector<std::string> dichos;
+        for (const auto& [proceso, informe] : hijos) {
+            std::string dicho;
+            char trozo[512];
+            for (ssize_t leidos = 0; (leidos = read(informe, trozo, sizeof trozo)) > 0;)
+                dicho.append(trozo, leidos);
+            close(informe);
+            int final = 0;
+            waitpid(proceso, &final, 0);
+            EXPECT_TRUE(WIFEXITED(final) && WEXITSTATUS(final) == EXIT_SUCCESS);
+            dichos.push_back(dicho);
+        }
+
+        base_datos en_disco(ana, clave_de_fabrica);
+        en_disco.comprueba_integridad();
+        const int hallada = sesiones(en_disco, programas[0].cambio, ana).busca_sesion(1).cuentas[0].ensayos;
+        SCOPED_TRACE(testing::Message() << cuantos << " programs" << (graba ? ", the first with GRABAR" : "")
+                                        << "; the file holds the visit of " << hallada - marca);
+        for (const std::string& dicho : dichos)
+            EXPECT_THAT(dicho, AnyOf("", HasSubstr("alguien ha guardado en ella")));
+        // A save-back may come before GRABAR, which then replaces it.
+        if (graba) {
+            EXPECT_EQ(dichos[0], "");
+            EXPECT_EQ(hallada, marca + 1);
+        } else {
+            EXPECT_EQ(std::ranges::count(dichos, std::string()), 1);
+            EXPECT_EQ(dichos.at(hallada - marca - 1), "");
+        }
+        ASSERT_FALSE(testing::Test::HasFailure());
+        marca = hallada;
+    }
+}
+
+/// Two users of one group.
+constexpr uid_t ana = 12345;
+constexpr uid_t bea = 12346;
+constexpr gid_t terapeutas = 12350;
+
+/// Starts `accion` in a child process under that user id, in the group; the child writes the text of its
+/// failure, none if it worked, to the returned pipe.
+std::pair<pid_t, int> lanza_como(uid_t usuario, const std::function<void()>& accion)
+{
+    std::array<int, 2> tubo{};
+    if (pipe(tubo.data()) != 0)
+        return {-1, -1};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        const gid_t grupo = terapeutas;
+        const std::string dicho = setgroups(1, &grupo) == 0 && setgid(terapeutas) == 0 && setuid(usuario) == 0
+                                      ? fallo_de(accion)
+                                      : "no user";
+        _exit(write(tubo[1], dicho.data(), dicho.size()) == static_cast<ssize_t>(dicho.size())
+                  ? EXIT_SUCCESS
+                  : EXIT_FAILURE);
+    }
+    close(tubo[1]);
+    return {hijo, tubo[0]};
+}
+
+/// Waits for what the child writes, and for its end.
+std::string espera_a(const std::pair<pid_t, int>& lanzado)
+{
+    std::string dicho;
+    char trozo[512];
+    for (ssize_t leidos = 0; (leidos = read(lanzado.second, trozo, sizeof trozo)) > 0;)
+        dicho.append(trozo, leidos);
+    close(lanzado.second);
+    waitpid(lanzado.first, nullptr, 0);
+    return dicho;
+}
+
+std::string como(uid_t usuario, const std::function<void()>& accion)
+{
+    return espera_a(lanza_como(usuario, accion));
+}
+
+TEST(accidentes, a_save_killed_in_a_group_folder_with_the_sticky_bit_never_stops_another_users_save)
+{
+    const QTemporaryDir carpeta;
+    ASSERT_EQ(chown(QFile::encodeName(carpeta.path()), 0, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()), 03770), 0);
+    // Bea's child's file, which only she may replace there; Ana, of her group, may write it.
+    const QString luis = carpeta.filePath("luis.ZEMPA");
+    EXPECT_EQ(como(bea,
+                   [&] {
+                       escribe_fichero(luis, "de bea");
+                       QFile::setPermissions(luis, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                       QFile::WriteGroup);
+                   }),
+              "");
+
+    // Ana's program is killed once it has made its temporary file, before that would take the old one's
+    // place.
+    const auto guardando = lanza_como(ana, [&] {
+        const pausa lenta(std::chrono::minutes(1));
+        escribe_fichero(luis, "de ana");
+    });
+    const auto restos = [&] {
+        return QDir(carpeta.path()).entryInfoList({"*.guardando"}, QDir::Files | QDir::Hidden);
+    };
+    for (int vez = 0; vez < 2000 && restos().isEmpty(); ++vez)
+        QThread::msleep(5);
+    kill(guardando.first, SIGKILL);
+    espera_a(guardando);
+    ASSERT_EQ(restos().size(), 1);
+    EXPECT_EQ(restos()[0].ownerId(), ana);
+
+    // Bea cannot remove it, nor needs to.
+    for (const char* suyo : {"de bea, otra vez", "de bea, y otra"}) {
+        EXPECT_EQ(como(bea, [&] { escribe_fichero(luis, suyo); }), "");
+        EXPECT_EQ(lee_fichero(luis), suyo);
+    }
+    EXPECT_EQ(restos().size(), 1);
 }
 
 /// Loads spoilt copies of a template, and returns how many were accepted.

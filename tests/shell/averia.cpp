@@ -13,6 +13,7 @@ namespace {
 
 thread_local averia* en_curso = nullptr;
 std::chrono::milliseconds pausa_en_curso{0};
+bool sin_enlaces_en_curso = false;
 
 template <class resultado_t, class... argumentos_t>
 resultado_t llama(const char* nombre, argumentos_t... argumentos)
@@ -44,6 +45,16 @@ pausa::pausa(std::chrono::milliseconds cuanto)
 pausa::~pausa()
 {
     pausa_en_curso = {};
+}
+
+sin_enlaces::sin_enlaces()
+{
+    sin_enlaces_en_curso = true;
+}
+
+sin_enlaces::~sin_enlaces()
+{
+    sin_enlaces_en_curso = false;
 }
 
 bool averia::toca()
@@ -100,5 +111,14 @@ int unlink(const char* ruta)
 {
     std::this_thread::sleep_for(zempa::pausa_en_curso);
     return zempa::llama<int>("unlink", ruta);
+}
+
+int link(const char* antes, const char* despues)
+{
+    if (zempa::sin_enlaces_en_curso) {
+        errno = EPERM;
+        return -1;
+    }
+    return zempa::llama<int>("link", antes, despues);
 }
 }

@@ -4,7 +4,7 @@
 
 namespace zempa {
 
-/// While it lives, one of this thread's calls that open, write, flush, rename or delete a file fails.
+/// While it lives, one of this thread's calls that open, write, flush, rename, link or delete a file fails.
 class averia {
 public:
     enum class duracion { pasajera, permanente };
@@ -34,6 +34,16 @@ public:
     pausa(const pausa&) = delete;
     pausa& operator=(const pausa&) = delete;
     ~pausa();
+};
+
+/// While it lives, this process and those it forks meanwhile find the disk unable to link a file to a second
+/// name, as FAT is.
+class sin_enlaces {
+public:
+    sin_enlaces();
+    sin_enlaces(const sin_enlaces&) = delete;
+    sin_enlaces& operator=(const sin_enlaces&) = delete;
+    ~sin_enlaces();
 };
 
 } // namespace zempa

@@ -6,7 +6,9 @@
 #include <QSysInfo>
 #include <filesystem>
 #include <future>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zempa {
@@ -251,30 +253,68 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
     EXPECT_FALSE(d.trabajo.sin_guardar());
 
-    // Marks beside it: of a program on another computer, and of one on this computer that has ended.
+    // Marks beside it: of a program on another computer that holds it, here by the test, and of one there
+    // that was killed; of one on this computer that has ended, and one forged with a process that lives but
+    // holds no mark.
     const QString prefijo = d.usuario.filePath(prefijo_oculto(QFileInfo(ana).fileName()));
-    const QString ajena = prefijo + "bea@aula-2.escuela.4242.abierta";
-    const QString acabada = prefijo + "luis@" + QSysInfo::machineHostName() + ".999999999.abierta";
-    escribe_fichero(ajena, {});
-    escribe_fichero(acabada, {});
+    const QString este_equipo = QSysInfo::machineHostName();
+    std::vector<std::unique_ptr<QFile>> retenidas;
+    const auto retiene = [&](const QString& quien) {
+        const QString ruta = prefijo + quien + ".abierta";
+        retenidas.push_back(std::make_unique<QFile>(ruta));
+        EXPECT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
+        EXPECT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        return ruta;
+    };
+    const QString ajena = retiene("bea@aula-2.escuela.4242");
+    const QString matada = prefijo + "ana@sala1.4243.abierta";
+    const QString acabada = prefijo + "luis@" + este_equipo + ".999999999.abierta";
+    const QString falsa = prefijo + "root@" + este_equipo + ".1.abierta";
+    for (const QString& suelta : {matada, acabada, falsa})
+        escribe_fichero(suelta, {});
     d.pon_marca(6);
-    for (int vez = 1; vez <= 2; ++vez) {
+    const QString no_guardada = "No se ha guardado la plantilla en «" + ana +
+                                "»: desde que se abrió aquí, alguien ha guardado en ella desde otro"
+                                " programa o desde otro equipo, y guardar encima borraría su trabajo.";
+    const auto devuelve = [&] {
         try {
             d.trabajo.devuelve();
             ADD_FAILURE() << "saved over it";
         } catch (const plantilla_cambiada& error) {
-            EXPECT_EQ(error.texto(),
-                      "No se ha guardado la plantilla en «" + ana +
-                          "»: desde que se abrió aquí, alguien ha guardado en ella desde otro"
-                          " programa o desde otro equipo, y guardar encima borraría su trabajo."
-                          " Ahora la tiene abierta bea, en el equipo aula-2.escuela.");
             EXPECT_FALSE(error.remediable);
+            EXPECT_TRUE(lee_fichero(ana) == suya);
+            EXPECT_TRUE(d.trabajo.sin_guardar());
+            return error.texto();
         }
-        EXPECT_TRUE(lee_fichero(ana) == suya);
-        EXPECT_TRUE(d.trabajo.sin_guardar());
-    }
+        return QString();
+    };
+    for (int vez = 1; vez <= 2; ++vez)
+        EXPECT_EQ(devuelve(), no_guardada + " Ahora la tiene abierta bea, en el equipo aula-2.escuela.");
     EXPECT_TRUE(QFile::exists(ajena));
+    EXPECT_FALSE(QFile::exists(matada));
     EXPECT_FALSE(QFile::exists(acabada));
+    EXPECT_TRUE(QFile::exists(falsa));
+
+    // A few are named, and how many more: one of another user on this computer, whose program holds its
+    // mark, counts; one held by another than the program that it names does not.
+    for (const QString quien : {"carla@aula-3.4244", "dani@aula-4.4245", "eva@aula-5.4246"})
+        retiene(quien);
+    const QString de_otro_usuario = retiene(QString("nobody@%1.%2").arg(este_equipo).arg(getpid()));
+    ASSERT_EQ(chown(QFile::encodeName(de_otro_usuario), 65534, 65534), 0);
+    retiene(QString("luis@%1.%2").arg(este_equipo).arg(getppid()));
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela; carla, en el"
+                              " equipo aula-3; dani, en el equipo aula-4, y otros 2.");
+    retenidas.pop_back();
+    retenidas.pop_back();
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela; carla, en el"
+                              " equipo aula-3; dani, en el equipo aula-4, y otro más.");
+    retenidas.resize(2);
+    EXPECT_EQ(devuelve(), no_guardada +
+                              " Ahora la tienen abierta bea, en el equipo aula-2.escuela y carla, en el"
+                              " equipo aula-3.");
+    retenidas.clear();
 
     // Under another name the visit's work is kept, and the save-backs go there; a file deleted from outside
     // is put back.
@@ -419,28 +459,76 @@ TEST(plantilla, its_own_files_are_never_written_through_a_link_or_into_a_pipe_an
     }
 }
 
-TEST(plantilla, the_name_a_template_is_saved_under_before_it_takes_its_place_is_never_followed)
+TEST(plantilla, what_has_a_name_like_a_saves_own_is_never_followed_and_what_a_killed_save_left_goes)
 {
+    despacho d;
+    const QString bea = d.guarda_nueva("bea", 3);
+    const QByteArray de_bea = lee_fichero(bea);
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QString prefijo = d.usuario.filePath(prefijo_oculto("ana"));
+    std::map<plantado, QString> plantados;
     for (const plantado que : {plantado::enlace, plantado::tuberia, plantado::carpeta}) {
-        SCOPED_TRACE(static_cast<int>(que));
-        despacho d;
-        const QString bea = d.guarda_nueva("bea", 3);
-        const QByteArray de_bea = lee_fichero(bea);
-        const QString ana = d.guarda_nueva("ana", 5);
-        const QString temporal = d.usuario.filePath(prefijo_oculto("ana") + "guardando");
-        planta(que, temporal, bea);
-        d.pon_marca(6);
-        const std::string error = fallo_de([&] { d.trabajo.devuelve(); });
-        EXPECT_EQ(lee_fichero(bea), de_bea);
-        if (que == plantado::carpeta) {
-            EXPECT_THAT(error, HasSubstr("hay una carpeta en el lugar de su fichero temporal, " +
-                                         entre_comillas(temporal).toStdString()));
-            continue;
-        }
-        EXPECT_EQ(error, "");
-        d.trabajo.carga_plantilla(ana);
-        EXPECT_EQ(d.marca(), 6);
+        plantados[que] = prefijo + QString::number(static_cast<int>(que)) + ".guardando";
+        planta(que, plantados[que], bea);
     }
+    // Left by a killed save, and held by a living one.
+    const QString muerta = prefijo + "muerta.guardando";
+    const QString viva = prefijo + "viva.guardando";
+    escribe_fichero(muerta, "a medias");
+    escribe_fichero(viva, "a medias");
+    QFile en_curso(viva);
+    ASSERT_TRUE(en_curso.open(QIODevice::ReadWrite));
+    ASSERT_EQ(flock(en_curso.handle(), LOCK_EX), 0);
+
+    d.pon_marca(6);
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_EQ(lee_fichero(bea), de_bea);
+    EXPECT_FALSE(QFile::exists(muerta));
+    EXPECT_EQ(lee_fichero(viva), "a medias");
+    EXPECT_TRUE(QFileInfo(plantados[plantado::enlace]).isSymLink());
+    EXPECT_TRUE(QFileInfo(plantados[plantado::carpeta]).isDir());
+    EXPECT_TRUE(QFile::exists(plantados[plantado::tuberia]));
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
+}
+
+TEST(plantilla, a_save_waits_while_another_program_saves_the_file_but_not_for_ever)
+{
+    despacho d;
+    const QString ana = d.guarda_nueva("ana", 5);
+    const QByteArray antes = lee_fichero(ana);
+    QFile otro(ana);
+    ASSERT_TRUE(otro.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(otro.handle(), LOCK_EX), 0);
+    // A visit that changed nothing waits for nobody.
+    auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+
+    d.pon_marca(6);
+    inicio = std::chrono::steady_clock::now();
+    try {
+        d.trabajo.devuelve();
+        ADD_FAILURE() << "saved while another program saves";
+    } catch (const fallo_al_guardar& error) {
+        EXPECT_EQ(error.texto(),
+                  "No se puede guardar «" + ana + "»: otro programa está guardando en él y no termina.");
+        EXPECT_TRUE(error.remediable);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+    EXPECT_TRUE(lee_fichero(ana) == antes);
+    EXPECT_TRUE(d.trabajo.sin_guardar());
+
+    // Once it lets go, the save goes on.
+    auto suelta = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        otro.close();
+    });
+    EXPECT_EQ(fallo_de([&] { d.trabajo.devuelve(); }), "");
+    suelta.get();
+    EXPECT_FALSE(d.trabajo.sin_guardar());
+    d.trabajo.carga_plantilla(ana);
+    EXPECT_EQ(d.marca(), 6);
 }
 
 TEST(plantilla, a_working_copy_replaced_from_outside_is_never_used_and_is_made_again_of_what_it_held)
@@ -520,6 +608,10 @@ TEST(plantilla, a_replaced_template_keeps_its_owner_group_and_mode)
     EXPECT_EQ(datos.st_mode & 07777, 0660U);
     d.trabajo.carga_plantilla(ana);
     EXPECT_EQ(d.marca(), 6);
+    // Those who share it may read its mark, and so tell by its lock whether it is held.
+    ASSERT_EQ(stat(QFile::encodeName(d.usuario.filePath(marca_de(ana))), &datos), 0);
+    EXPECT_EQ(datos.st_gid, 12346U);
+    EXPECT_EQ(datos.st_mode & 07777, 0640U);
 }
 
 TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)
