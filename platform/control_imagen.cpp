@@ -35,8 +35,21 @@ QImage aspecto_imagen::captura(QSize pixeles) const
 
 void control_imagen::carga(const QImage& nueva)
 {
+    por_llegar = {};
     contenido = nueva;
     trazos.clear();
+}
+
+void control_imagen::carga_aparte(std::function<QImage()> lectura)
+{
+    carga(QImage());
+    por_llegar =
+        std::async(std::launch::async, [lectura = std::move(lectura), aspecto = aspecto_imagen(*this),
+                                        pixeles = dueña.en_pixeles(rect).size()]() mutable {
+            aspecto.contenido = lectura();
+            QImage a_la_vista = aspecto.captura(pixeles);
+            return std::pair(std::move(aspecto), std::move(a_la_vista));
+        });
 }
 
 bool control_imagen::renueva()
@@ -49,6 +62,12 @@ bool control_imagen::renueva()
 
 void control_imagen::pinta(QPainter& pintor, const QRect& pixeles)
 {
+    // Until now the picture was an empty one, in the aspect and in the last frame's note alike.
+    if (por_llegar.valid()) {
+        auto [leido, a_la_vista] = por_llegar.get();
+        contenido = ultimo.contenido = leido.contenido;
+        a_escala = leido == ultimo ? std::move(a_la_vista) : QImage();
+    }
     if (a_escala.size() != pixeles.size())
         a_escala = ultimo.captura(pixeles.size());
     pintor.drawImage(pixeles.topLeft(), a_escala);

@@ -4,6 +4,7 @@
 #include "platform/imagenes.h"
 
 #include <QLineF>
+#include <future>
 
 namespace zempa {
 
@@ -49,6 +50,9 @@ public:
 
     /// Shows another picture, without the lines drawn over the last one.
     void carga(const QImage& nueva);
+    /// The same with a picture that `lectura` makes on another thread, which also scales it there for the
+    /// control's present place and look; the control's first painting waits for it.
+    void carga_aparte(std::function<QImage()> lectura);
     aspecto_imagen& aspecto() { return *this; }
 
 private:
@@ -58,6 +62,8 @@ private:
     aspecto_imagen ultimo;
     marco_imagen ultimo_marco;
     QImage a_escala;
+    /// The look with the picture read, and the picture as it shows at the size that was foreseen.
+    std::future<std::pair<aspecto_imagen, QImage>> por_llegar;
 };
 
 } // namespace zempa

@@ -78,6 +78,8 @@ bool control_rotulo::renueva()
 
 const control_rotulo::dibujo& control_rotulo::dibujado(QSize medida)
 {
+    if (por_llegar.valid())
+        recuerda(por_llegar.get());
     const auto hallado = std::ranges::find_if(recientes, [&](const dibujo& d) {
         return d.aspecto == ultimo && d.medida == medida && d.escala == dueña.escala();
     });
@@ -85,13 +87,18 @@ const control_rotulo::dibujo& control_rotulo::dibujado(QSize medida)
         std::rotate(recientes.begin(), hallado, hallado + 1);
         return recientes.front();
     }
+    recuerda(dibuja(ultimo, medida, dueña.escala()));
+    return recientes.front();
+}
 
+control_rotulo::dibujo control_rotulo::dibuja(const aspecto_rotulo& aspecto, QSize medida, double escala)
+{
     const QRect caja({}, medida);
-    const QFont letra = letra_que_cabe(ultimo, caja, dueña.escala());
+    const QFont letra = letra_que_cabe(aspecto, caja, escala);
     // Room for the strokes that reach beyond the letters' boxes.
     const int margen = letra.pixelSize() / 4 + 1;
     const QRect ocupa = QFontMetrics(letra)
-                            .boundingRect(caja, modo_de(ultimo), ultimo.texto)
+                            .boundingRect(caja, modo_de(aspecto), aspecto.texto)
                             .adjusted(-margen, -margen, margen, margen) &
                         caja;
     QImage imagen(ocupa.size(), QImage::Format_ARGB32_Premultiplied);
@@ -100,20 +107,31 @@ const control_rotulo::dibujo& control_rotulo::dibujado(QSize medida)
     pintor.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     pintor.translate(-ocupa.topLeft());
     pintor.setFont(letra);
-    pintor.setPen(QColor(ultimo.color));
-    pintor.drawText(caja, modo_de(ultimo), ultimo.texto);
+    pintor.setPen(QColor(aspecto.color));
+    pintor.drawText(caja, modo_de(aspecto), aspecto.texto);
     pintor.end();
 
-    dibujo nuevo{ultimo, medida, dueña.escala(), ocupa, {std::move(imagen)}};
+    dibujo nuevo{aspecto, medida, escala, ocupa, {std::move(imagen)}};
     while (nuevo.reducciones.back().width() > 1 && nuevo.reducciones.back().height() > 1) {
         const QImage& anterior = nuevo.reducciones.back();
         nuevo.reducciones.push_back(
             anterior.scaled(anterior.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+    return nuevo;
+}
+
+void control_rotulo::recuerda(dibujo nuevo)
+{
     if (recientes.size() == dibujos_guardados)
         recientes.pop_back();
     recientes.insert(recientes.begin(), std::move(nuevo));
-    return recientes.front();
+}
+
+void control_rotulo::dibuja_aparte()
+{
+    // Fonts are readied apart for each thread, so the text is drawn whole there.
+    por_llegar = std::async(std::launch::async, dibuja, aspecto_rotulo(*this), dueña.en_pixeles(rect).size(),
+                            dueña.escala());
 }
 
 void control_rotulo::pinta(QPainter& pintor, const QRect& pixeles)

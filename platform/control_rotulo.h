@@ -2,6 +2,8 @@
 
 #include "platform/escena.h"
 
+#include <future>
+
 namespace zempa {
 
 struct aspecto_rotulo {
@@ -26,6 +28,8 @@ public:
 
     /// Plays a title effect on the text; after `se_aleja` the text is gone.
     void anima(entrada efecto, std::function<void()> al_terminar = {});
+    /// Draws the present text for its present place on another thread; the first painting waits for it.
+    void dibuja_aparte();
 
 private:
     struct animacion {
@@ -50,12 +54,15 @@ private:
     void avanza();
     double progreso() const;
     const dibujo& dibujado(QSize medida);
+    static dibujo dibuja(const aspecto_rotulo& aspecto, QSize medida, double escala);
+    void recuerda(dibujo nuevo);
 
     aspecto_rotulo ultimo;
     std::optional<animacion> en_curso;
     temporizador fotograma;
     /// The latest first: a title and the menu's own come back in turn.
     std::vector<dibujo> recientes;
+    std::future<dibujo> por_llegar;
 };
 
 } // namespace zempa

@@ -88,6 +88,13 @@ QImage recursos::imagen(const QString& nombre, tipo_recurso tipo, QSize minima)
     return con_nombre(lee_imagen(extrae_recurso(nombre, tipo), minima), nombre);
 }
 
+std::function<QImage()> recursos::imagen_por_leer(const QString& nombre, tipo_recurso tipo, QSize minima)
+{
+    // The same bytes as the temporary file's, which a later extraction may replace before they are read.
+    QString ruta = extrae_recurso(nombre, tipo).isEmpty() ? QString() : ruta_interna(nombre_de(tipo), nombre);
+    return [ruta = std::move(ruta), nombre, minima] { return con_nombre(lee_imagen(ruta, minima), nombre); };
+}
+
 QImage recursos::imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const
 {
     // By way of its temporary file too, so that a folder that cannot take it is told at the showing.

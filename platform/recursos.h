@@ -4,6 +4,7 @@
 #include "platform/ficheros.h"
 
 #include <QImage>
+#include <functional>
 #include <map>
 
 namespace zempa {
@@ -26,6 +27,8 @@ public:
     QString extrae_recurso(const QString& nombre, tipo_recurso tipo);
     /// A picture by way of `extrae_recurso`. Its text "nombre" tells which it is. See `decodifica_imagen`.
     QImage imagen(const QString& nombre, tipo_recurso tipo, QSize minima = {});
+    /// The same picture, extracted now, with its message; what it returns reads it, on any thread.
+    std::function<QImage()> imagen_por_leer(const QString& nombre, tipo_recurso tipo, QSize minima);
     /// The same picture without a message, for one prepared ahead of its showing: empty where `imagen`
     /// would have told a failure.
     QImage imagen_de_antemano(const QString& nombre, tipo_recurso tipo) const;

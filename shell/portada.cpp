@@ -5,8 +5,10 @@ namespace zempa {
 portada::portada(entorno& sistema, int revision)
     : ventana(sistema, {marco_ventana::estilo::cartel, "ZEMPA", {8000, 6000}})
 {
-    cartel.carga(sistema.medios.imagen("pelum", tipo_recurso::jpg, en_pixeles(interior()).size()));
     cartel.rect = interior();
+    // The picture and the letters are made on other threads while the window reaches the screen.
+    cartel.carga_aparte(
+        sistema.medios.imagen_por_leer("pelum", tipo_recurso::jpg, en_pixeles(interior()).size()));
     cartel.al_clic = [this] { cierra(); };
 
     constexpr twips ancho_texto = 2415;
@@ -19,6 +21,8 @@ portada::portada(entorno& sistema, int revision)
     leyenda.negrita = false;
     version.alineacion = leyenda.alineacion = Qt::AlignLeft;
     cartel.visible = version.visible = leyenda.visible = true;
+    version.dibuja_aparte();
+    leyenda.dibuja_aparte();
 }
 
 } // namespace zempa

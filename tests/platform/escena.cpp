@@ -1,7 +1,10 @@
 #include "platform/control_boton.h"
 #include "platform/control_forma.h"
+#include "platform/control_imagen.h"
+#include "platform/control_rotulo.h"
 #include "tests/support/banco.h"
 
+#include <QPainter>
 #include <QPainterPath>
 
 namespace zempa {
@@ -133,6 +136,49 @@ TEST(escena, un_control_preparado_mientras_se_oculta_se_ve_como_el_pintado_al_mo
     const QRect pintado = v.en_pixeles(v.botones[1].rect);
     ASSERT_EQ(preparado.size(), pintado.size());
     EXPECT_EQ(vista.copy(preparado), vista.copy(pintado));
+}
+
+TEST(escena, lo_hecho_en_otro_hilo_cede_a_lo_cambiado_antes_de_pintarse)
+{
+    banco b(zempa0());
+    const auto pinta = [](ventana& v) {
+        v.confirma();
+        QImage imagen(v.en_pixeles(v.interior()).size(), QImage::Format_RGB32);
+        QPainter pintor(&imagen);
+        v.pinta(pintor, imagen.rect());
+        return imagen;
+    };
+    const std::function<void(control_rotulo&, control_imagen&)> cambios[] = {
+        [](control_rotulo&, control_imagen&) {},
+        [](control_rotulo& r, control_imagen& i) {
+            r.texto = "Otro texto";
+            i.espejo = true;
+        },
+        [](control_rotulo& r, control_imagen& i) {
+            r.rect.setWidth(2000);
+            i.rect.setWidth(3000);
+        },
+        // A picture given after one still to come takes its place.
+        [&](control_rotulo&, control_imagen& i) { i.carga(b.medios.mapa_de_bits("volver")); },
+    };
+    for (const auto& cambia : cambios) {
+        ventana aparte(b.sistema);
+        ventana aqui(b.sistema);
+        control_rotulo rotulos[] = {control_rotulo(aparte), control_rotulo(aqui)};
+        control_imagen imagenes[] = {control_imagen(aparte), control_imagen(aqui)};
+        for (int i = 0; i < 2; ++i) {
+            rotulos[i].texto = "Versión 1.1.35";
+            rotulos[i].rect = {600, 600, 6000, 900};
+            imagenes[i].rect = {0, 3000, 6000, 4500};
+            rotulos[i].visible = imagenes[i].visible = true;
+        }
+        rotulos[0].dibuja_aparte();
+        imagenes[0].carga_aparte(b.medios.imagen_por_leer("pelum", tipo_recurso::jpg, {}));
+        imagenes[1].carga(b.medios.imagen("pelum", tipo_recurso::jpg));
+        for (int i = 0; i < 2; ++i)
+            cambia(rotulos[i], imagenes[i]);
+        EXPECT_EQ(pinta(aparte), pinta(aqui));
+    }
 }
 
 TEST(transiciones, todas_avanzan_hasta_el_final_sin_que_un_pixel_vuelva_atras)

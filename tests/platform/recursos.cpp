@@ -1,6 +1,7 @@
 #include "tests/support/banco.h"
 
 #include <QDir>
+#include <future>
 
 namespace zempa {
 namespace {
@@ -51,6 +52,21 @@ TEST(recursos, una_imagen_preparada_de_antemano_no_avisa_y_pasa_como_las_demas_p
     const QImage preparada = b.medios.imagen_de_antemano("s101", tipo_recurso::jpg);
     EXPECT_EQ(lee_fichero(ruta), lee_fichero(":/zempa2/JPG/s101"));
     EXPECT_EQ(preparada, b.medios.imagen("s101", tipo_recurso::jpg));
+}
+
+TEST(recursos, una_imagen_por_leer_en_otro_hilo_avisa_al_extraerse_y_se_lee_como_las_demas)
+{
+    banco b(zempa2());
+    const QString ruta = b.carpeta.filePath("zempa1.tmp");
+    QDir().mkdir(ruta);
+    const auto sin_fichero = b.medios.imagen_por_leer("s101", tipo_recurso::jpg, {});
+    EXPECT_THAT(b.mensajes(), SizeIs(1));
+    EXPECT_TRUE(sin_fichero().isNull());
+    QDir().rmdir(ruta);
+    const auto lectura = b.medios.imagen_por_leer("s101", tipo_recurso::jpg, {200, 150});
+    EXPECT_EQ(lee_fichero(ruta), lee_fichero(":/zempa2/JPG/s101"));
+    EXPECT_EQ(std::async(std::launch::async, lectura).get(),
+              b.medios.imagen("s101", tipo_recurso::jpg, {200, 150}));
 }
 
 TEST(sonido, avisa_del_final_de_un_sonido_entero_aunque_no_haya_dispositivo)

@@ -1,3 +1,4 @@
+#include "platform/control_imagen.h"
 #include "platform/control_rotulo.h"
 #include "shell/arranque.h"
 #include "shell/menu_principal.h"
@@ -5,6 +6,7 @@
 #include "shell/tecnico.h"
 #include "tests/shell/despacho.h"
 
+#include <QPainter>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -107,6 +109,45 @@ TEST(arranque, the_splash_lasts_four_seconds_or_until_a_key_or_a_click)
             EXPECT_TRUE(e.actual().cerrada());
         };
         e.corre([] {});
+    }
+}
+
+QImage pintada(ventana& v)
+{
+    v.confirma();
+    QImage imagen(v.en_pixeles(v.interior()).size(), QImage::Format_RGB32);
+    QPainter pintor(&imagen);
+    v.pinta(pintor, imagen.rect());
+    return imagen;
+}
+
+TEST(arranque, the_splash_made_on_other_threads_shows_every_pixel_as_when_its_own_thread_made_it)
+{
+    for (const QSize pantalla : {QSize(800, 600), QSize(1920, 1080), QSize(1366, 768), QSize(1080, 1920)}) {
+        banco b(zempa0(), pantalla);
+        portada presentacion(b.sistema, 35);
+        // The same controls, with the picture read and the letters drawn here, at the painting.
+        ventana aqui(b.sistema, presentacion.marco);
+        std::vector<std::unique_ptr<control>> copias;
+        for (const control* original : presentacion.controles()) {
+            if (const auto* rotulo = dynamic_cast<const control_rotulo*>(original)) {
+                auto copia = std::make_unique<control_rotulo>(aqui);
+                static_cast<aspecto_rotulo&>(*copia) = *rotulo;
+                copias.push_back(std::move(copia));
+            } else if (dynamic_cast<const control_imagen*>(original)) {
+                auto copia = std::make_unique<control_imagen>(aqui);
+                copia->carga(
+                    b.medios.imagen("pelum", tipo_recurso::jpg, aqui.en_pixeles(aqui.interior()).size()));
+                copias.push_back(std::move(copia));
+            }
+            copias.back()->rect = original->rect;
+            copias.back()->visible = original->visible;
+        }
+        ASSERT_EQ(copias.size(), 3U);
+        const QImage esperada = pintada(aqui);
+        EXPECT_EQ(pintada(presentacion), esperada) << pantalla.width() << " x " << pantalla.height();
+        // Not a blank against a blank.
+        EXPECT_GT(QColor(esperada.pixel(esperada.rect().center())).saturation(), 100);
     }
 }
 
