@@ -270,13 +270,12 @@ int crea_retenido(const QString& prefijo, const QString& sufijo, QByteArray& nom
 }
 
 /// A save's own temporary file, locked for as long as the save lives. Throws the cause.
-std::pair<QByteArray, descriptor> crea_temporal(const QString& prefijo, const QString& carpeta)
+descriptor crea_temporal(const QString& prefijo, const QString& carpeta, QByteArray& nombre)
 {
-    QByteArray nombre;
     descriptor nuevo(crea_retenido(prefijo, "." + sufijo_temporal, nombre));
     if (!nuevo)
         throw fallo(causa_en(carpeta, errno));
-    return {nombre, std::move(nuevo)};
+    return nuevo;
 }
 
 /// Removes the temporary files that killed saves of the file have left: those that no living save holds.
@@ -468,16 +467,12 @@ QByteArray lee_fichero(QFile& abierto, const QString& ruta)
     return contenido;
 }
 
-// Not QSaveFile, which reports success when the last flush fails.
-void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de,
-                     const antes_de_guardar& mira)
+namespace {
+
+/// Refuses what a save cannot replace; `hay` is what has the name now.
+void admite(const QString& ruta, const QFileInfo& destino, const std::optional<struct stat>& hay,
+            bool elegido)
 {
-    const bool elegido = de == destino::elegido;
-    const QFileInfo pedido(ruta);
-    // A link that the user chose leads to the file; one in the place of the programs' own file is replaced.
-    const QFileInfo destino(elegido && pedido.exists() ? pedido.canonicalFilePath() : ruta);
-    const QByteArray nombre = QFile::encodeName(destino.absoluteFilePath());
-    const auto hay = lo_que_hay(nombre);
     // The programs' own file is one that the user never chose: the cause names it.
     if (hay && S_ISDIR(hay->st_mode))
         throw fallo_de_fichero("guardar", ruta,
@@ -489,6 +484,65 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
         throw fallo_de_fichero("guardar", ruta, "no es un fichero");
     if (elegido && hay && !destino.isWritable())
         throw fallo_de_fichero("guardar", ruta, "el fichero es de solo lectura");
+}
+
+/// `mira` on the file that has the name, read through the descriptor that holds it.
+bool deja_guardar(const antes_de_guardar& mira, const descriptor& actual, const QString& ruta)
+{
+    QFile leido;
+    if (actual && !leido.open(*actual, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw fallo_de_fichero("guardar", ruta, causa_de(EIO));
+    return mira(actual ? &leido : nullptr);
+}
+
+/// Writes a save's temporary file whole and flushed, with the mode and group of the file that the user chose,
+/// if there is one. 0, or the error.
+int llena_temporal(int temporal, const QByteArray& contenido, const descriptor& anterior, bool elegido)
+{
+    struct stat datos {};
+    if (elegido && anterior && fstat(*anterior, &datos) == 0) {
+        // Its group, and its owner where the user may set it, so that those who shared it still can. A user
+        // outside its group still saves.
+        std::ignore = fchown(temporal, geteuid() == 0 ? datos.st_uid : static_cast<uid_t>(-1), datos.st_gid);
+        if (fchmod(temporal, datos.st_mode & 07777) != 0)
+            return errno;
+    }
+    if (!escribe_todo(temporal, contenido) || fsync(temporal) != 0)
+        return errno;
+    return 0;
+}
+
+/// Gives the temporary file the file's name: 0, or the error. Empty when, where there was nothing, another
+/// save has put a file there in the meantime, which is to be looked at first.
+std::optional<int> pon_en_su_lugar(const QByteArray& nuevo, const QByteArray& nombre, bool habia)
+{
+    // Some disks make no second names, and there the file is replaced.
+    if (!habia) {
+        const bool puesto = link(nuevo, nombre) == 0;
+        if (puesto || errno == EEXIST) {
+            unlink(nuevo);
+            return puesto ? std::optional(0) : std::nullopt;
+        }
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+            return errno;
+    }
+    std::error_code error;
+    fs::rename(camino(QFile::decodeName(nuevo)), camino(QFile::decodeName(nombre)), error);
+    return error ? error.default_error_condition().value() : 0;
+}
+
+} // namespace
+
+// Not QSaveFile, which reports success when the last flush fails.
+void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino de,
+                     const antes_de_guardar& mira)
+{
+    const bool elegido = de == destino::elegido;
+    const QFileInfo pedido(ruta);
+    // A link that the user chose leads to the file; one in the place of the programs' own file is replaced.
+    const QFileInfo destino(elegido && pedido.exists() ? pedido.canonicalFilePath() : ruta);
+    const QByteArray nombre = QFile::encodeName(destino.absoluteFilePath());
+    admite(ruta, destino, lo_que_hay(nombre), elegido);
 
     const QString carpeta = destino.absolutePath();
     const QString prefijo = carpeta + "/" + prefijo_oculto(destino.fileName());
@@ -502,56 +556,29 @@ void escribe_fichero(const QString& ruta, const QByteArray& contenido, destino d
         }
         if (actual.sujeto)
             barre_restos(carpeta, prefijo);
-        if (mira) {
-            QFile leido;
-            if (actual.fichero &&
-                !leido.open(*actual.fichero, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-                throw falla(fallo(causa_de(EIO)));
-            if (!mira(actual.fichero ? &leido : nullptr))
-                return;
-        }
+        if (mira && !deja_guardar(mira, actual.fichero, ruta))
+            return;
 
-        auto [nuevo, temporal] = [&] {
-            try {
-                return crea_temporal(prefijo, carpeta);
-            } catch (const fallo& causa) {
-                throw falla(causa);
-            }
-        }();
+        QByteArray nuevo;
+        descriptor temporal;
+        try {
+            temporal = crea_temporal(prefijo, carpeta, nuevo);
+        } catch (const fallo& causa) {
+            throw falla(causa);
+        }
         const auto abandona = [&](int codigo) {
             unlink(nuevo);
             return falla(fallo(causa_en(carpeta, codigo)));
         };
-        struct stat anterior {};
-        if (elegido && actual.fichero && fstat(*actual.fichero, &anterior) == 0) {
-            // Its group, and its owner where the user may set it, so that those who shared it still can. A
-            // user outside its group still saves.
-            std::ignore =
-                fchown(*temporal, geteuid() == 0 ? anterior.st_uid : static_cast<uid_t>(-1), anterior.st_gid);
-            if (fchmod(*temporal, anterior.st_mode & 07777) != 0)
-                throw abandona(errno);
-        }
-        if (!escribe_todo(*temporal, contenido) || fsync(*temporal) != 0)
-            throw abandona(errno);
-
+        if (const int codigo = llena_temporal(*temporal, contenido, actual.fichero, elegido); codigo != 0)
+            throw abandona(codigo);
         // Where there was nothing, a file that another save has put there in the meantime is not replaced
-        // unseen. Some disks make no second names, and there the file is replaced.
-        if (!actual.algo) {
-            if (link(nuevo, nombre) == 0) {
-                unlink(nuevo);
-                break;
-            }
-            if (errno == EEXIST) {
-                unlink(nuevo);
-                continue;
-            }
-            if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-                throw abandona(errno);
-        }
-        std::error_code error;
-        fs::rename(camino(QFile::decodeName(nuevo)), camino(destino.absoluteFilePath()), error);
-        if (error)
-            throw abandona(error.default_error_condition().value());
+        // unseen.
+        const auto puesto = pon_en_su_lugar(nuevo, nombre, actual.algo);
+        if (!puesto)
+            continue;
+        if (*puesto != 0)
+            throw abandona(*puesto);
         break;
     }
     asienta_carpeta(carpeta);
@@ -639,9 +666,9 @@ fichero_retenido::fichero_retenido(const QString& ruta)
     if (descriptor < 0)
         throw fallo(errno == ELOOP ? en_su_lugar(S_IFLNK) : causa_del_sistema());
     if (fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode)) {
-        const fallo causa(S_ISREG(datos.st_mode) ? causa_del_sistema() : en_su_lugar(datos.st_mode));
+        const QString causa = S_ISREG(datos.st_mode) ? causa_del_sistema() : en_su_lugar(datos.st_mode);
         close(descriptor);
-        throw causa;
+        throw fallo(causa);
     }
     su_identidad = identidad_de_nodo(datos);
 }

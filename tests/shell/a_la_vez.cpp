@@ -45,69 +45,87 @@ std::vector<int> a_la_vez(int procesos, const std::function<int()>& accion)
     return estados;
 }
 
+/// Counted across processes: how many hold the lock, and how often one took it while another held it.
+struct cuenta {
+    std::atomic<int> dentro;
+    std::atomic<int> dobles;
+};
+
+/// One round of programs that take one lock at once.
+struct ronda_de_cerrojo {
+    /// The steps between creating a file and locking it, and between finding one unheld and removing it,
+    /// are slowed.
+    bool lenta;
+    /// One left behind by a crash is there.
+    bool dejado;
+    /// In a folder of the lock's own, which goes with the last to leave while others start.
+    bool suya;
+    /// On a disk without links, whose lock stays.
+    bool fat;
+    int procesos;
+
+    explicit ronda_de_cerrojo(int ronda)
+        : lenta(ronda % 2 == 0), dejado(ronda % 4 >= 2), suya(ronda % 12 >= 8), fat(ronda % 6 == 5),
+          procesos(2 + ronda % 3)
+    {
+    }
+};
+
+constexpr std::chrono::milliseconds paso{20};
+
+/// What one program does in a round: how many times it took the lock, or -1 when told it cannot be had.
+int toma_y_cuenta(const QString& ruta, const ronda_de_cerrojo& r, cuenta& juntos)
+{
+    int tomas = 0;
+    // In a folder of its own, again and again.
+    for (int vez = 0; vez < (r.suya ? 3 : 1); ++vez) {
+        cerrojo propio(ruta, r.suya ? cerrojo::carpeta::suya : cerrojo::carpeta::ajena);
+        const cerrojo::resultado hecho = propio.toma();
+        if (hecho == cerrojo::resultado::imposible)
+            return -1;
+        if (hecho == cerrojo::resultado::tomado) {
+            ++tomas;
+            if (++juntos.dentro > 1)
+                ++juntos.dobles;
+            std::this_thread::sleep_for(r.suya ? paso : paso * 5);
+            --juntos.dentro;
+        }
+    }
+    return tomas;
+}
+
 TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_it)
 {
-    using enum cerrojo::resultado;
-    // Counted across processes: how many hold the lock, and how often one took it while another held it.
-    struct cuenta {
-        std::atomic<int> dentro;
-        std::atomic<int> dobles;
-    };
     void* memoria = mmap(nullptr, sizeof(cuenta), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(memoria, MAP_FAILED);
     auto* juntos = new (memoria) cuenta{};
     const QTemporaryDir carpeta;
-    // The steps between creating a file and locking it, and between finding one unheld and removing it.
-    constexpr std::chrono::milliseconds paso{20};
     for (int ronda = 0; ronda < repeticiones(12, 600) && !testing::Test::HasFailure(); ++ronda) {
-        const bool lenta = ronda % 2 == 0;
-        const bool dejado = ronda % 4 >= 2;
-        // In a folder of the lock's own, which goes with the last to leave while others start, again and
-        // again.
-        const bool suya = ronda % 12 >= 8;
-        // On a disk without links, whose lock stays.
-        const bool fat = ronda % 6 == 5;
-        const int procesos = 2 + ronda % 3;
-        SCOPED_TRACE(testing::Message()
-                     << "round " << ronda << (lenta ? ", slowed" : "")
-                     << (dejado ? ", with one left behind" : "") << (suya ? ", in a folder of its own" : "")
-                     << (fat ? ", without links" : "") << ", " << procesos);
-        const QString ruta = carpeta.filePath(suya ? "sesion/zempa.lock" : "zempa.lock");
-        if (dejado) {
+        const ronda_de_cerrojo r(ronda);
+        SCOPED_TRACE(testing::Message() << "round " << ronda << (r.lenta ? ", slowed" : "")
+                                        << (r.dejado ? ", with one left behind" : "")
+                                        << (r.suya ? ", in a folder of its own" : "")
+                                        << (r.fat ? ", without links" : "") << ", " << r.procesos);
+        const QString ruta = carpeta.filePath(r.suya ? "sesion/zempa.lock" : "zempa.lock");
+        if (r.dejado) {
             QDir().mkpath(QFileInfo(ruta).path());
             escribe_fichero(ruta, "1\nsala1\n", destino::propio);
         }
         std::optional<pausa> lento;
-        if (lenta)
+        if (r.lenta)
             lento.emplace(paso);
         std::optional<sin_enlaces> sin_enlace;
-        if (fat)
+        if (r.fat)
             sin_enlace.emplace();
-        const std::vector<int> hechos = a_la_vez(procesos, [&] {
-            int tomas = 0;
-            for (int vez = 0; vez < (suya ? 3 : 1); ++vez) {
-                cerrojo propio(ruta, suya ? cerrojo::carpeta::suya : cerrojo::carpeta::ajena);
-                const cerrojo::resultado hecho = propio.toma();
-                if (hecho == imposible)
-                    return -1;
-                if (hecho == tomado) {
-                    ++tomas;
-                    if (++juntos->dentro > 1)
-                        ++juntos->dobles;
-                    std::this_thread::sleep_for(suya ? paso : paso * 5);
-                    --juntos->dentro;
-                }
-            }
-            return tomas;
-        });
+        const std::vector<int> hechos = a_la_vez(r.procesos, [&] { return toma_y_cuenta(ruta, r, *juntos); });
         EXPECT_EQ(juntos->dobles, 0);
         // Nobody is told it cannot be had, and someone has it.
         EXPECT_THAT(hechos, testing::Each(testing::Ge(0)));
         EXPECT_GE(std::accumulate(hechos.begin(), hechos.end(), 0), 1);
         const QStringList quedan =
             QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (fat) {
-            EXPECT_THAT(quedan, testing::ElementsAre(suya ? "sesion" : "zempa.lock"));
+        if (r.fat) {
+            EXPECT_THAT(quedan, testing::ElementsAre(r.suya ? "sesion" : "zempa.lock"));
             QFile::remove(ruta);
             QDir(carpeta.path()).rmdir("sesion");
         } else {

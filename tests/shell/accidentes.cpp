@@ -171,8 +171,7 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
         close(tuberia[0]);
         // A mark of who has the file open is left too, and goes once it is found to be a dead program's.
         a_medias +=
-            ficheros_de(carpeta).filter(".guardando").size() > 0 || QFile::exists(d.copia + "-journal") ? 1
-                                                                                                        : 0;
+            !ficheros_de(carpeta).filter(".guardando").empty() || QFile::exists(d.copia + "-journal") ? 1 : 0;
 
         base_datos guardada(ana, clave_de_fabrica);
         guardada.comprueba_integridad();

@@ -260,7 +260,7 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     const QString este_equipo = QSysInfo::machineHostName();
     std::vector<std::unique_ptr<QFile>> retenidas;
     const auto retiene = [&](const QString& quien) {
-        const QString ruta = prefijo + quien + ".abierta";
+        QString ruta = prefijo + quien + ".abierta";
         retenidas.push_back(std::make_unique<QFile>(ruta));
         EXPECT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
         EXPECT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
