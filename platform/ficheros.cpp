@@ -129,6 +129,12 @@ bool escribe_todo(int descriptor, const QByteArray& contenido)
     return true;
 }
 
+/// The failure of a link on a disk that makes no second names for a file, as FAT.
+bool no_hace_enlaces(int codigo)
+{
+    return codigo == EPERM || codigo == EOPNOTSUPP || codigo == ENOSYS;
+}
+
 /// The failure is the folder's when the file itself could have been written.
 QString causa_en(const QString& carpeta, int codigo)
 {
@@ -318,24 +324,18 @@ bool es_carpeta_propia(const QByteArray& ruta)
 /// cannot lock is cleared unguarded, and one that stays locked is given up. False when something stays.
 bool despeja_por_turno(const QByteArray& nombre, const QByteArray& carpeta)
 {
-    const int turno = open(carpeta, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (int espera = 0; turno >= 0 && flock(turno, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-         ++espera) {
-        if (espera == 2000) {
-            close(turno);
+    const descriptor turno(open(carpeta, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (int espera = 0; turno && flock(*turno, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++espera) {
+        if (espera == 2000)
             return false;
-        }
         usleep(1000);
     }
-    bool despejado = true;
     try {
         despeja(nombre);
     } catch (const fallo&) {
-        despejado = false;
+        return false;
     }
-    if (turno >= 0)
-        close(turno);
-    return despejado;
+    return true;
 }
 
 /// Removes what stands at a lock's name and no living program of this user holds: empty when it has gone, and
@@ -357,11 +357,11 @@ std::optional<cerrojo::resultado> aparta(const QByteArray& nombre, const QByteAr
     if (!S_ISREG(hay->st_mode) || (!suyo && es_carpeta_propia(carpeta)))
         return despejado(despeja_por_turno(nombre, carpeta));
     // Its holder, if any, keeps a lock on the file, on this computer or on another.
-    const int viejo = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const descriptor viejo(open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     std::optional<bool> vivo;
-    if (viejo >= 0) {
+    if (viejo) {
         // A disk that keeps no locks tells nothing.
-        if (flock(viejo, LOCK_EX | LOCK_NB) == 0)
+        if (flock(*viejo, LOCK_EX | LOCK_NB) == 0)
             vivo = false;
         else if (errno == EWOULDBLOCK)
             vivo = true;
@@ -371,18 +371,13 @@ std::optional<cerrojo::resultado> aparta(const QByteArray& nombre, const QByteAr
         // Another user's, for its owner alone.
         vivo = tiene_cerrojo(*hay);
     }
-    if (!vivo || *vivo) {
-        if (viejo >= 0)
-            close(viejo);
-        // Another user's program does not hold this user off: the lock cannot be had there.
+    // Another user's program does not hold this user off: the lock cannot be had there.
+    if (!vivo || *vivo)
         return vivo && suyo ? resultado::ocupado : resultado::imposible;
-    }
-    if (viejo < 0)
+    if (!viejo)
         return despejado(despeja_por_turno(nombre, carpeta));
     // Left behind. While this program holds it nobody else removes it, and the name must still be it.
-    const bool quitado = !nombra(nombre, viejo) || unlink(nombre) == 0;
-    close(viejo);
-    return despejado(quitado);
+    return despejado(!nombra(nombre, *viejo) || unlink(nombre) == 0);
 }
 
 QString identidad_de_nodo(const struct stat& datos)
@@ -411,9 +406,8 @@ carpetas busca_carpetas(const QString& programa, const QString& sesion)
     // after the package has gone, or in another user's folder. Where others may write, they could put a file
     // of their own in the place of the working copy, or keep a link to it.
     const QFileInfo carpeta(programa);
-    const bool ajena = carpeta.canonicalFilePath().startsWith("/usr/") ||
-                       carpeta.ownerId() != static_cast<uint>(geteuid()) ||
-                       (carpeta.permissions() & (QFile::WriteGroup | QFile::WriteOther));
+    const bool ajena =
+        carpeta.canonicalFilePath().startsWith("/usr/") || !es_carpeta_propia(QFile::encodeName(programa));
     // Only trying tells the truth: permissions say nothing of a read-only disk.
     if (!ajena && QTemporaryFile(programa + "/XXXXXX.tmp").open())
         return {programa, programa, sesion, propia};
@@ -523,7 +517,7 @@ std::optional<int> pon_en_su_lugar(const QByteArray& nuevo, const QByteArray& no
             unlink(nuevo);
             return puesto ? std::optional(0) : std::nullopt;
         }
-        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        if (!no_hace_enlaces(errno))
             return errno;
     }
     std::error_code error;
@@ -763,7 +757,7 @@ std::optional<cerrojo::resultado> cerrojo::un_intento()
     for (int vueltas = 0; vueltas < 3 && !hecho; ++vueltas) {
         if (link(propio, QFile::encodeName(ruta)) == 0)
             hecho = resultado::tomado;
-        else if (errno == EPERM || errno == EOPNOTSUPP)
+        else if (no_hace_enlaces(errno))
             hecho = toma_en_su_sitio();
         else if (errno != EEXIST)
             hecho = resultado::imposible;
