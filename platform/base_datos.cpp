@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <cstring>
+#include <fcntl.h>
 
 #define SQLITE_HAS_CODEC
 #include <sqlite3.h>
@@ -58,6 +59,24 @@ base_datos::base_datos(const QString& ruta, const QString& clave, int modo) : co
     ejecuta("SELECT count(*) FROM sqlite_master");
     // A write-ahead log would keep results outside the one file that is copied.
     ejecuta("PRAGMA journal_mode = DELETE");
+}
+
+bool base_datos::lee_de(int abierto)
+{
+    // While the engine reads, it holds a shared lock on a range of bytes of its file, far past its end: the
+    // system tells a lock of an open file's own that would take that range about it, even in this process.
+    constexpr off_t primero_compartido = 0x40000000 + 2;
+    constexpr off_t compartidos = 510;
+    ejecuta("BEGIN");
+    ejecuta("SELECT count(*) FROM sqlite_master");
+    struct flock prueba {};
+    prueba.l_type = F_WRLCK;
+    prueba.l_whence = SEEK_SET;
+    prueba.l_start = primero_compartido;
+    prueba.l_len = compartidos;
+    const bool suya = fcntl(abierto, F_OFD_GETLK, &prueba) != 0 || prueba.l_type != F_UNLCK;
+    ejecuta("COMMIT");
+    return suya;
 }
 
 void base_datos::exige(int resultado) const

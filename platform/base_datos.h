@@ -22,6 +22,9 @@ public:
     QStringList columnas_de(const QString& tabla);
     /// Reads every page from the disk.
     void comprueba_integridad();
+    /// Whether the connection works on the file that `abierto` has open, whatever its name leads to now.
+    /// True also where the system cannot tell.
+    bool lee_de(int abierto);
 
     /// A file that is only read, and never changed, through this connection.
     static base_datos para_leer(const QString& ruta, const QString& clave);

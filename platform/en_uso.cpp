@@ -1,11 +1,11 @@
 #include "platform/en_uso.h"
 
+#include "platform/ficheros.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
-#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -48,30 +48,17 @@ QString equipo()
     return sin_barras(QSysInfo::machineHostName());
 }
 
-bool sigue_vivo(qint64 proceso)
+/// Whoever may read the file may read its mark.
+void legible_como(const descriptor& marca, const QString& fichero)
 {
-    // Another user's process cannot be signalled, but it is there.
-    return kill(static_cast<pid_t>(proceso), 0) == 0 || errno == EPERM;
-}
-
-/// Whether a program of another computer holds its mark still; one that has ended has left it, and it goes.
-/// Another user's mark, which this user cannot open, is known to be held only when this computer holds it
-/// for that one, as the computer that serves the disk does.
-bool retenida_desde_otro_equipo(const QString& marca)
-{
-    const QByteArray nombre = QFile::encodeName(marca);
-    const int descriptor = open(nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        const auto quienes = retenedores(marca);
-        return quienes && !quienes->empty();
-    }
-    // A shared lock, so that two who look at once do not take each other for its program.
-    const bool libre = flock(descriptor, LOCK_SH | LOCK_NB) == 0;
-    const bool retenida = !libre && errno == EWOULDBLOCK;
-    if (libre)
-        unlink(nombre);
-    close(descriptor);
-    return retenida;
+    struct stat datos {};
+    if (stat(QFile::encodeName(fichero), &datos) != 0)
+        return;
+    mode_t modo = modo_propio | (datos.st_mode & (S_IRGRP | S_IROTH));
+    if (fchown(*marca, static_cast<uid_t>(-1), datos.st_gid) != 0)
+        modo &= ~S_IRGRP;
+    if (modo != modo_propio)
+        fchmod(*marca, modo);
 }
 
 } // namespace
@@ -83,13 +70,34 @@ QString marca_de_uso::ruta_para(const QString& fichero)
            QString::number(QCoreApplication::applicationPid()) + sufijo_marca;
 }
 
-marca_de_uso::marca_de_uso(const QString& fichero) : propia(ruta_para(fichero))
+marca_de_uso::marca_de_uso(const QString& fichero) : nombre(QFile::encodeName(ruta_para(fichero)))
 {
-    // One with this very name was left by an earlier program that had this number; a link or a folder
-    // planted there is never followed. Those who share the file tell by its lock whether it is held.
-    propia.legible_como(real(fichero).absoluteFilePath());
-    propia.toma();
-    otros_usos(fichero);
+    // One with this very name was left by an earlier program that had this number. What is not a file of this
+    // user's names her falsely, and goes; a folder stays, and leaves her without a mark.
+    for (int intento = 0; intento < 3; ++intento) {
+        descriptor marca = abre_sin_seguir(nombre, O_RDWR | O_CREAT);
+        const auto datos = marca ? marca.datos() : std::nullopt;
+        if (!datos || !S_ISREG(datos->st_mode) || datos->st_uid != geteuid()) {
+            const auto hay = lo_que_hay(nombre);
+            if (hay && !S_ISDIR(hay->st_mode) && unlink(nombre) == 0)
+                continue;
+            return;
+        }
+        if (flock(*marca, LOCK_EX | LOCK_NB) != 0)
+            return;
+        // Whoever found it unheld in the instant before may have removed it.
+        if (!nombra(nombre, marca))
+            continue;
+        legible_como(marca, real(fichero).absoluteFilePath());
+        propia = std::move(marca);
+        return;
+    }
+}
+
+marca_de_uso::~marca_de_uso()
+{
+    if (propia && nombra(nombre, propia))
+        unlink(nombre);
 }
 
 QStringList marca_de_uso::otros_usos(const QString& fichero)
@@ -107,27 +115,26 @@ QStringList marca_de_uso::otros_usos(const QString& fichero)
         const qsizetype arroba = quien.indexOf('@');
         const qsizetype punto = quien.lastIndexOf('.');
         bool es_numero = false;
-        const qint64 proceso = quien.mid(punto + 1).toLongLong(&es_numero);
+        quien.mid(punto + 1).toLongLong(&es_numero);
         if (nombre == propia || arroba <= 0 || punto <= arroba || !es_numero)
             continue;
-        const QString su_usuario = quien.left(arroba);
-        const QString su_equipo = quien.mid(arroba + 1, punto - arroba - 1);
-        const QString marca = carpeta.filePath(nombre);
-        if (!es_fichero_regular(marca))
+        const QByteArray ruta = QFile::encodeName(carpeta.filePath(nombre));
+        const descriptor marca = abre_sin_seguir(ruta, O_RDONLY);
+        const auto datos = marca ? marca.datos() : std::nullopt;
+        if (!datos || !S_ISREG(datos->st_mode))
             continue;
-        if (su_equipo == este_equipo) {
-            // This computer knows who holds it: the program that it names, run by the user that it names, or
-            // it is false.
-            const auto quienes = retenedores(marca);
-            const bool retenida = quienes && std::ranges::find(*quienes, proceso) != quienes->end() &&
-                                  usuario_de(QFileInfo(marca).ownerId()) == su_usuario;
-            if (!retenida && !sigue_vivo(proceso))
-                carpeta.remove(nombre);
-            if (!retenida)
-                continue;
-        } else if (!retenida_desde_otro_equipo(marca)) {
+        // Its program holds it for itself alone. A shared lock, so that two who look at once do not take each
+        // other for its program; and its program makes sure, once it holds it, that it still has the name.
+        if (flock(*marca, LOCK_SH | LOCK_NB) == 0) {
+            if (nombra(ruta, marca))
+                unlink(ruta);
             continue;
         }
+        const QString su_usuario = quien.left(arroba);
+        const QString su_equipo = quien.mid(arroba + 1, punto - arroba - 1);
+        // Nobody else can make a mark of hers; another computer may give her another number.
+        if (errno != EWOULDBLOCK || (su_equipo == este_equipo && usuario_de(datos->st_uid) != su_usuario))
+            continue;
         usos << su_usuario + ", " +
                     (su_equipo == este_equipo ? QString("en este equipo") : "en el equipo " + su_equipo);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/azar.h"
+#include "platform/carpetas.h"
 #include "platform/escritorio.h"
 #include "platform/recursos.h"
 #include "platform/reloj.h"

@@ -1,6 +1,6 @@
 #include "platform/imagenes.h"
 
-#include "platform/ficheros.h"
+#include "platform/guardado.h"
 #include "platform/pcx.h"
 
 #include <QBuffer>

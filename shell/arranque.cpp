@@ -1,5 +1,6 @@
 #include "shell/arranque.h"
 
+#include "platform/cerrojo.h"
 #include "platform/qt/altavoz_diferido.h"
 #include "platform/qt/escritorio_qt.h"
 #include "shell/menu_principal.h"
@@ -37,19 +38,28 @@ QString cerrojo_en(const QString& carpeta)
     return carpeta.isEmpty() ? QString() : carpeta + "/zempa.lock";
 }
 
-/// Takes the work folder's lock; false when a living program holds it. Where none can be had there, not even
-/// by removing what a crash has left, the run moves to the user's own folder.
+/// Takes the lock of the folder where the run works; false when a living program holds it. Where none can be
+/// had there, the run moves to the user's own folder, and where none can be had there either, to a folder of
+/// its own that no other program uses; `rutas.trabajo` is empty when not even that can be made.
 bool toma_carpeta(std::optional<cerrojo>& de_la_carpeta, entorno& sistema)
 {
     carpetas& rutas = sistema.rutas;
-    const auto hecho = de_la_carpeta.emplace(cerrojo_en(rutas.trabajo)).toma();
-    if (hecho != cerrojo::resultado::imposible || rutas.propia.isEmpty() ||
-        mismo_fichero(rutas.trabajo, rutas.propia))
-        return hecho != cerrojo::resultado::ocupado;
-    prepara_carpeta_propia(rutas.propia);
-    rutas.trabajo = rutas.propia;
-    sistema.medios.pon_carpeta(rutas.trabajo);
-    return de_la_carpeta.emplace(cerrojo_en(rutas.trabajo)).toma() != cerrojo::resultado::ocupado;
+    const auto trabaja_en = [&](const QString& carpeta) {
+        rutas.trabajo = carpeta;
+        sistema.medios.pon_carpeta(carpeta);
+    };
+    for (const QString& carpeta : {rutas.trabajo, rutas.propia}) {
+        if (carpeta.isEmpty())
+            continue;
+        switch (de_la_carpeta.emplace(cerrojo_en(carpeta)).toma()) {
+        case cerrojo::resultado::ocupado: return false;
+        case cerrojo::resultado::tomado: trabaja_en(carpeta); return true;
+        case cerrojo::resultado::imposible: break;
+        }
+    }
+    de_la_carpeta.reset();
+    trabaja_en(crea_carpeta_aparte());
+    return true;
 }
 
 void comprueba_pantalla(const estado_programa& estado)
@@ -71,11 +81,19 @@ void ejecuta(const programa& datos, entorno& sistema)
 {
     // One program of the suite at a time, from whatever folder, also of another user's; and one on each
     // working copy, which the five programs share, and users may too.
-    cerrojo del_usuario(cerrojo_en(sistema.rutas.sesion_usuario), cerrojo::carpeta::suya);
+    cerrojo del_usuario(cerrojo_en(sistema.rutas.sesion_usuario));
     std::optional<cerrojo> de_la_carpeta;
     if (corre_otro(sistema, del_usuario) || !toma_carpeta(de_la_carpeta, sistema)) {
         sistema.mesa.avisa({datos.aviso_copia, datos.titulo, mensaje::icono::informacion});
         sistema.mesa.pita();
+        return;
+    }
+    if (sistema.rutas.trabajo.isEmpty()) {
+        sistema.mesa.avisa(
+            {"No se puede empezar: no hay ninguna carpeta en la que ZEMPA pueda trabajar sin que"
+             " otro programa use su copia de trabajo, ni se puede crear una (" +
+                 causa_del_sistema() + ").",
+             datos.titulo, mensaje::icono::critico});
         return;
     }
 
@@ -98,7 +116,7 @@ int ejecuta(const programa& datos, int argc, char** argv)
     altavoz_diferido audio;
     azar suerte;
     const carpetas rutas =
-        busca_carpetas(escritorio_qt::carpeta_programa(), escritorio_qt::carpeta_del_usuario());
+        busca_carpetas(escritorio_qt::carpeta_programa(), escritorio_qt::nombre_del_escritorio());
     recursos medios(datos.nombre, datos.extraccion, rutas.trabajo, mesa);
     entorno sistema{mesa.tiempo(), suerte, audio, mesa, medios, rutas};
     ejecuta(datos, sistema);

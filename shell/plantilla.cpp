@@ -196,17 +196,25 @@ void plantilla::instala(const QString& que, const QByteArray& contenido,
     const QString prueba = copia_trabajo + sufijo_prueba;
     const QString carpeta = QFileInfo(copia_trabajo).path();
     const auto limpieza = qScopeGuard([&] { borra_base(prueba); });
+    std::optional<fichero_retenido> de_prueba;
     al_preparar(que, carpeta, [&] {
         borra_diarios(prueba);
-        escribe_fichero(prueba, contenido, destino::propio);
+        de_prueba.emplace(escribe_propio(prueba, contenido));
     });
     prepara(prueba);
+    QByteArray preparado;
+    al_preparar(que, carpeta, [&] {
+        // What was examined is the file that was written, unless another has taken its name.
+        if (identidad_de(prueba) != de_prueba->identidad())
+            throw fallo("otro programa ha puesto un fichero suyo en su lugar");
+        preparado = de_prueba->lee();
+    });
     conexion.reset();
     al_preparar(que, carpeta, [&] {
         borra_diarios(copia_trabajo);
-        escribe_fichero(copia_trabajo, lee_fichero(prueba), destino::propio);
-        // Made before it takes the place of the one held, which stays if this fails.
-        retenida = std::make_unique<fichero_retenido>(copia_trabajo);
+        // Held from before it has its name, so that nothing that takes the name is ever taken for it. The one
+        // held until now stays if this fails.
+        retenida = std::make_unique<fichero_retenido>(escribe_propio(copia_trabajo, preparado));
     });
 }
 
@@ -230,7 +238,12 @@ void plantilla::carga_plantilla(const QString& ruta)
 void plantilla::graba_plantilla(const QString& ruta)
 {
     rechaza_reservados("guardar", ruta);
-    guarda_en(ruta, false);
+    // Beside the template that it came from, as when a colleague's file cannot take a visit, it is shared
+    // with those who share that one.
+    const bool al_lado =
+        situacion == estado_plantilla::plantilla_con_nombre &&
+        mismo_fichero(QFileInfo(ruta).absolutePath(), QFileInfo(ruta_plantilla).absolutePath());
+    guarda_en(ruta, false, al_lado ? ruta_plantilla : QString());
     en_uso.emplace(ruta);
 }
 
@@ -277,7 +290,7 @@ plantilla_cambiada plantilla::cambiada() const
     return plantilla_cambiada(texto);
 }
 
-void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
+void plantilla::guarda_en(const QString& ruta, bool de_vuelta, const QString& modelo)
 {
     // Its own failures say what they are about.
     base_datos& copia = base();
@@ -320,8 +333,8 @@ void plantilla::guarda_en(const QString& ruta, bool de_vuelta)
     };
     bool escrito = false;
     try {
-        escribe_fichero(ruta, contenido, destino::elegido,
-                        [&](QFile* actual) { return escrito = mira(actual); });
+        escribe_fichero(
+            ruta, contenido, destino::elegido, [&](QFile* actual) { return escrito = mira(actual); }, modelo);
     } catch (const plantilla_cambiada&) {
         throw;
     } catch (const fallo& error) {
@@ -340,7 +353,7 @@ void plantilla::devuelve()
     if (situacion != estado_plantilla::plantilla_con_nombre)
         return;
     atrasada = true;
-    guarda_en(ruta_plantilla, true);
+    guarda_en(ruta_plantilla, true, {});
 }
 
 void plantilla::repone(bool sustituida)
@@ -425,6 +438,9 @@ base_datos& plantilla::base()
             repone(en_el_disco.has_value());
         try {
             conexion.emplace(copia_trabajo, clave);
+            // The engine opens the name: it must have found there the file that this program holds.
+            if (!conexion->lee_de(*retenida->fichero()))
+                conexion.reset();
         } catch (const fallo& error) {
             throw fallo_con("abrir", la_copia(), error);
         }

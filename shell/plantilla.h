@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/carpetas.h"
 #include "platform/en_uso.h"
-#include "platform/ficheros.h"
+#include "platform/guardado.h"
 #include "shell/sesiones.h"
 
 #include <memory>
@@ -86,7 +87,8 @@ private:
     /// `contenido`, and holds it. `que` says what fails.
     void instala(const QString& que, const QByteArray& contenido,
                  const std::function<void(const QString& prueba)>& prepara);
-    void guarda_en(const QString& ruta, bool de_vuelta);
+    /// A new file takes the group and the group's bits of `modelo`, if one is given.
+    void guarda_en(const QString& ruta, bool de_vuelta, const QString& modelo);
     enum class estado_fichero { intacto, cambiado, ausente };
     /// The template's file, open or null when missing, against what this program last read or wrote there.
     estado_fichero como_esta(QFile* actual) const;

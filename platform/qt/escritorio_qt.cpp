@@ -107,9 +107,9 @@ QString escritorio_qt::carpeta_programa()
     return QApplication::applicationDirPath();
 }
 
-QString escritorio_qt::carpeta_del_usuario()
+QString escritorio_qt::nombre_del_escritorio()
 {
-    return carpeta_del_usuario_en_el_escritorio();
+    return nombre_del_escritorio_en_uso();
 }
 
 void escritorio_qt::pon_icono(const QImage& icono)

@@ -22,8 +22,8 @@ public:
 
     reloj& tiempo() { return reloj_real; }
     static QString carpeta_programa();
-    /// The user's own folder for this desktop, the same for every program the user starts on it.
-    static QString carpeta_del_usuario();
+    /// This desktop's, the same for every program that the user starts on it, as a part of a file name.
+    static QString nombre_del_escritorio();
 
     QSize pantalla() const override;
     int bits_de_color() const override;

@@ -239,17 +239,14 @@ bool reserva_escritorio([[maybe_unused]] const char* marca)
 #endif
 }
 
-QString carpeta_del_usuario_en_el_escritorio()
+QString nombre_del_escritorio_en_uso()
 {
-    // Each desktop has its own, where a user may run another copy of the suite, from a folder of its own; a
-    // '/' cannot stand in a name.
+    // A part of a file name, where a '/' cannot stand.
     QString escritorio = QGuiApplication::platformName();
     if (const QString pantalla = qEnvironmentVariable(escritorio == "xcb" ? "DISPLAY" : "WAYLAND_DISPLAY");
         !pantalla.isEmpty())
         escritorio += "-" + pantalla;
-    escritorio.replace('/', '_');
-    // Not the runtime folder, which a program started from a shell may lack or have elsewhere.
-    return QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
+    return escritorio.replace('/', '_');
 }
 
 } // namespace zempa

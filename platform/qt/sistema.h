@@ -30,8 +30,7 @@ bool hay_ventana_de(const std::vector<ventana_principal>& buscadas);
 /// False when another process holds it; true also where the desktop has no such marks.
 bool reserva_escritorio(const char* marca);
 
-/// The user's own folder for the desktop in use, in a place that no way of starting a program moves. The lock
-/// that is kept there makes it.
-QString carpeta_del_usuario_en_el_escritorio();
+/// The desktop in use, as its kind and display: "xcb-:0". Each has a session lock of its own.
+QString nombre_del_escritorio_en_uso();
 
 } // namespace zempa

@@ -1,6 +1,7 @@
 #include "tests/shell/despacho.h"
 
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,15 +65,18 @@ TEST(cerrojo, only_a_living_holder_keeps_it_and_its_file_is_for_its_owner_alone)
         EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
                   std::to_string(static_cast<int>(cerrojo::resultado::imposible)));
     }
-    EXPECT_FALSE(QFile::exists(ruta));
+    // Nobody removes a lock that another could hold: it stays, for the next to take.
+    EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
+    EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::tomado);
 
-    // What a crash leaves: this user's, or another's that cannot be read.
+    // What a crash leaves: this user's is taken where it is; another's, outside her own folder, may be held
+    // by a program of that user's, and is left to it.
     for (const bool ajeno : {false, true}) {
-        escribe_fichero(ruta, "1\n");
         ASSERT_EQ(chown(QFile::encodeName(ruta), ajeno ? otro_usuario + 1 : otro_usuario, otro_usuario), 0);
         EXPECT_EQ(como_otro_usuario([&] { return std::to_string(static_cast<int>(cerrojo(ruta).toma())); }),
-                  std::to_string(static_cast<int>(cerrojo::resultado::tomado)));
-        EXPECT_FALSE(QFile::exists(ruta));
+                  std::to_string(
+                      static_cast<int>(ajeno ? cerrojo::resultado::imposible : cerrojo::resultado::tomado)));
+        EXPECT_EQ(QFileInfo(ruta).ownerId(), ajeno ? otro_usuario + 1 : otro_usuario);
     }
 }
 
@@ -111,21 +115,27 @@ TEST(cerrojo, another_users_lock_is_removed_from_the_users_own_folder_and_elsewh
     }
 }
 
-TEST(cerrojo, a_link_or_pipe_in_its_place_is_replaced_and_a_folder_makes_it_impossible)
+TEST(cerrojo,
+     a_link_or_pipe_in_its_place_is_replaced_in_the_users_own_folder_and_a_folder_makes_it_impossible)
 {
+    const QTemporaryDir suya;
     const carpeta_compartida c;
-    const QString ruta = c.ruta("zempa.lock");
     const QString victima = c.ruta("ana.ZEMPA");
     escribe_fichero(victima, "Ana");
-    for (int caso = 0; caso < 2; ++caso) {
-        ASSERT_TRUE(caso == 0 ? QFile::link(victima, ruta) : mkfifo(QFile::encodeName(ruta), 0600) == 0);
-        {
+    for (const QString& carpeta : {suya.path(), c.carpeta.path()}) {
+        const bool propia = carpeta == suya.path();
+        SCOPED_TRACE(propia ? "her own folder" : "a folder that others may write in");
+        const QString ruta = carpeta + "/zempa.lock";
+        for (int caso = 0; caso < 2; ++caso) {
+            ASSERT_TRUE(caso == 0 ? QFile::link(victima, ruta) : mkfifo(QFile::encodeName(ruta), 0600) == 0);
             cerrojo tomado(ruta);
-            EXPECT_EQ(tomado.toma(), cerrojo::resultado::tomado);
-            EXPECT_EQ(modo_de(ruta), S_IFREG | 0600);
+            EXPECT_EQ(tomado.toma(), propia ? cerrojo::resultado::tomado : cerrojo::resultado::imposible);
+            EXPECT_EQ(modo_de(ruta), propia ? S_IFREG | 0600 : caso == 0 ? S_IFLNK | 0777 : S_IFIFO | 0600);
+            EXPECT_EQ(lee_fichero(victima), "Ana");
+            QFile::remove(ruta);
         }
-        EXPECT_EQ(lee_fichero(victima), "Ana");
     }
+    const QString ruta = suya.filePath("zempa.lock");
     QDir().mkdir(ruta);
     EXPECT_EQ(cerrojo(ruta).toma(), cerrojo::resultado::imposible);
     EXPECT_TRUE(QFileInfo(ruta).isDir());
@@ -142,23 +152,48 @@ TEST(ficheros, the_folders_made_for_the_users_data_or_a_lock_are_hers_alone_what
     for (const char* hecha : {".local", ".local/share", ".local/share/zempa"})
         EXPECT_EQ(modo_de(casa.filePath(hecha)), S_IFDIR | 0700) << hecha;
     EXPECT_EQ(modo_de(casa.path()), S_IFDIR | 0755);
+}
 
-    const QString sesion = casa.filePath("sesion");
-    {
-        cerrojo primero(sesion + "/zempa.lock", cerrojo::carpeta::suya);
-        ASSERT_EQ(primero.toma(), cerrojo::resultado::tomado);
-        EXPECT_EQ(modo_de(sesion), S_IFDIR | 0700);
-        // Who is turned away leaves it to the holder.
-        EXPECT_EQ(cerrojo(sesion + "/zempa.lock", cerrojo::carpeta::suya).toma(),
-                  cerrojo::resultado::ocupado);
-        EXPECT_TRUE(QFileInfo(sesion).isDir());
+TEST(ficheros,
+     the_session_lock_lives_in_the_runtime_folder_and_one_that_another_user_made_first_keeps_nobody_out)
+{
+    const QTemporaryDir datos;
+    const QTemporaryDir en_ejecucion;
+    const QByteArray la_de_antes = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(datos.path()));
+    const auto repone = qScopeGuard([&] {
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("XDG_RUNTIME_DIR", la_de_antes);
+    });
+    const QString escritorio = QString("prueba-%1").arg(getpid());
+    const QString en_tmp = QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio);
+    const auto quita = qScopeGuard([&] { QDir(en_tmp).removeRecursively(); });
+    const QString en_casa = datos.filePath("zempa/sesion-" + QSysInfo::machineHostName() + "-" + escritorio);
+    const struct {
+        bool con_carpeta_de_ejecucion;
+        bool ajena_en_tmp;
+        QString hallada;
+    } casos[] = {
+        {true, true, en_ejecucion.filePath("zempa-" + escritorio)},
+        {false, false, en_tmp},
+        {false, true, en_casa},
+    };
+    for (const auto& [con_carpeta_de_ejecucion, ajena_en_tmp, hallada] : casos) {
+        SCOPED_TRACE(hallada.toStdString());
+        if (con_carpeta_de_ejecucion)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(en_ejecucion.path()));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        QDir(en_tmp).removeRecursively();
+        if (ajena_en_tmp) {
+            ASSERT_TRUE(QDir().mkdir(en_tmp));
+            ASSERT_EQ(chown(QFile::encodeName(en_tmp), otro_usuario, otro_usuario), 0);
+        }
+        const carpetas rutas = busca_carpetas(datos.path(), escritorio);
+        EXPECT_EQ(rutas.sesion_usuario, hallada);
+        EXPECT_EQ(modo_de(hallada), S_IFDIR | 0700);
+        EXPECT_EQ(cerrojo(rutas.sesion_usuario + "/zempa.lock").toma(), cerrojo::resultado::tomado);
     }
-    EXPECT_FALSE(QFileInfo::exists(sesion));
-    // Another's folder in its place is not the user's.
-    QDir().mkdir(sesion);
-    ASSERT_EQ(chown(QFile::encodeName(sesion), otro_usuario, otro_usuario), 0);
-    EXPECT_EQ(cerrojo(sesion + "/zempa.lock", cerrojo::carpeta::suya).toma(), cerrojo::resultado::imposible);
-    EXPECT_TRUE(QFileInfo(sesion).isDir());
 }
 
 TEST(ficheros, an_own_file_is_opened_past_a_link_or_pipe_and_refused_for_a_folder)
@@ -220,6 +255,12 @@ TEST(ficheros, a_program_folder_that_others_may_write_in_is_not_where_the_run_wo
         EXPECT_EQ(rutas.programa, programa.path());
     }
     EXPECT_EQ(modo_de(datos.filePath("zempa")), S_IFDIR | 0700);
+
+    // Nor is a data folder that others may write in.
+    chmod(QFile::encodeName(datos.filePath("zempa")), 0770);
+    const carpetas rutas = busca_carpetas(programa.path(), "");
+    EXPECT_EQ(rutas.trabajo, "");
+    EXPECT_EQ(rutas.propia, "");
 }
 
 } // namespace

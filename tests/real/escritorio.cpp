@@ -172,7 +172,7 @@ TEST(escritorio, una_señal_de_fin_o_una_orden_de_cierre_guardan_los_resultados_
             u.pantalla.pide_cierre(u.datos.titulo_ventana);
         EXPECT_EQ(u.espera_fin(), 0);
         EXPECT_EQ(u.guardada(3).cuentas[0], (cuenta{1, 1}));
-        EXPECT_EQ(u.ficheros(), de_fabrica);
+        EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
     }
 }
 
@@ -193,7 +193,7 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
         if (caso == trabajo::guardado) {
             u.pantalla.pide_cierre(u.datos.titulo_ventana);
             EXPECT_EQ(u.espera_fin(), 0);
-            EXPECT_EQ(u.ficheros(), de_fabrica);
+            EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
             continue;
         }
 
@@ -221,7 +221,7 @@ TEST(escritorio, la_caja_de_cierre_pregunta_solo_por_el_trabajo_sin_guardar_y_ac
         u.pantalla.espera_ventana(u.datos.titulo);
         u.pantalla.tecla("Return");
         EXPECT_EQ(u.espera_fin(), 0);
-        EXPECT_EQ(u.ficheros(), de_fabrica);
+        EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
     }
 }
 

@@ -70,7 +70,7 @@ TEST(ficheros,
     u.arranca();
     EXPECT_EQ(estado_de(cerrojo).st_uid, ana);
     EXPECT_EQ(u.termina(), 0);
-    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
 
     // Root, in a folder that is not root's, writes there nothing: not even its working copy.
     u.por_medio_de.clear();
@@ -78,13 +78,13 @@ TEST(ficheros,
     u.arranca();
     u.elige(2);
     u.crea_plantilla();
-    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
     EXPECT_TRUE(
         QFileInfo(u.pantalla.casa.filePath(".local/share/zempa/" + QString(nombre_copia_trabajo))).isFile());
     u.sale();
     u.sale();
     EXPECT_EQ(u.termina(), 0);
-    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
 }
 
 /// A process of bea's, in the group, that holds a lock on that file, made by her if it is missing.
@@ -118,7 +118,9 @@ TEST(ficheros,
     ASSERT_EQ(chown(QFile::encodeName(u.carpeta.path()), ana, terapeutas), 0);
     ASSERT_EQ(chmod(QFile::encodeName(u.carpeta.path()), 02775), 0);
     como_ana(u, "");
-    // Her folder for this desktop was once left open to all, and bea planted a lock in it.
+    // As from a shell, where the runtime folder of a launcher is missing. Her folder for this desktop was
+    // once left open to all, and bea planted a lock in it.
+    u.pantalla.entorno.remove("XDG_RUNTIME_DIR");
     const QString del_escritorio =
         QString("/tmp/zempa-%1-xcb-%2").arg(ana).arg(u.pantalla.entorno.value("DISPLAY"));
     QDir().mkdir(del_escritorio);
@@ -144,8 +146,8 @@ TEST(ficheros,
     u.sale();
     u.sale();
     EXPECT_EQ(u.termina(), 0);
-    // The folder for this desktop goes with the last program that leaves it.
-    EXPECT_FALSE(QFileInfo::exists(del_escritorio));
+    // Her lock stays there, for the next program.
+    EXPECT_EQ(estado_de(del_escritorio + "/zempa.lock").st_uid, ana);
 }
 
 /// The files below the folder, by path, as `ls -R` would find them.
@@ -186,9 +188,9 @@ TEST(ficheros, todo_lo_que_deja_en_sus_carpetas_es_solo_de_su_dueño_sea_cual_se
     const QStringList en_marcha = nuevos();
     for (const char* nombre : {"zempa.lock", "lurdo.dat", "zempa.tmp"})
         EXPECT_TRUE(en_marcha.contains(u.carpeta.filePath(nombre))) << nombre;
-    // The user's lock, which every program started on this desktop takes.
+    // The user's lock, which every program started on this desktop takes, in her runtime folder.
     const QString del_usuario =
-        QString("/tmp/zempa-%1-xcb-%2/zempa.lock").arg(geteuid()).arg(u.pantalla.entorno.value("DISPLAY"));
+        u.pantalla.casa.filePath("zempa-xcb-" + u.pantalla.entorno.value("DISPLAY") + "/zempa.lock");
     EXPECT_TRUE(QFileInfo(del_usuario).isFile());
     del_dueño(en_marcha + QStringList{del_usuario});
 
@@ -196,10 +198,12 @@ TEST(ficheros, todo_lo_que_deja_en_sus_carpetas_es_solo_de_su_dueño_sea_cual_se
     u.sale();
     u.sale();
     EXPECT_EQ(u.termina(), 0);
-    // What stays is the fixation log.
-    const QStringList despues = nuevos();
-    EXPECT_EQ(despues.size(), 1) << despues.join(" ").toStdString();
-    EXPECT_TRUE(despues.value(0).endsWith(".1e2"));
+    // What stays is the fixation log, and the two locks.
+    QStringList despues = nuevos();
+    despues.sort();
+    ASSERT_EQ(despues.size(), 3) << despues.join(" ").toStdString();
+    EXPECT_TRUE(despues[0].endsWith(".1e2"));
+    EXPECT_EQ(despues.mid(1), (QStringList{u.carpeta.filePath("zempa.lock"), del_usuario}));
     del_dueño(despues);
 }
 
@@ -228,7 +232,7 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
     EXPECT_EQ(u.termina(), 0);
 }
 
-TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunque_no_se_pueda_abrir)
+TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra)
 {
     usuario u(zempa0(), vga);
     ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
@@ -241,8 +245,8 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
     u.acierta_en_cambio();
 
     // Meanwhile bea has recorded in it, from a program of this computer, here the test, that holds its mark;
-    // root from another computer too, and from a third, whose program was killed. Their marks are for them
-    // alone.
+    // root from another computer too, and from a third, whose program was killed. Their marks can be read by
+    // those who can read the template.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
     const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
     std::vector<std::unique_ptr<QFile>> retenidas;
@@ -252,8 +256,8 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra_aunqu
         retenidas.push_back(std::make_unique<QFile>(prefijo + quien + ".abierta"));
         ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
         ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
-        ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, dueño), 0);
-        ASSERT_EQ(fchmod(retenidas.back()->handle(), 0600), 0);
+        ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, terapeutas), 0);
+        ASSERT_EQ(fchmod(retenidas.back()->handle(), 0640), 0);
     }
     escribe_fichero(prefijo + "root@sala2.4243.abierta", {});
 

@@ -115,7 +115,7 @@ void recorre(const programa& tablas, const std::vector<jugada>& jugadas)
         u.sale();
     }
     EXPECT_EQ(u.termina(), 0);
-    EXPECT_EQ(u.ficheros(), de_fabrica);
+    EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
 }
 
 TEST(recorrido, zempa0)

@@ -5,6 +5,7 @@
 #include "tests/real/pantalla_x.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace zempa {
 
@@ -62,6 +63,16 @@ public:
     /// A point of the activity window, in pixels.
     QPoint en(QPointF twips) const;
     QStringList ficheros() const { return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden); }
+    /// What `ficheros()` finds once a program has run there: what came with it, and the lock's file, which
+    /// stays.
+    static QStringList y_su_cerrojo(QStringList de_fabrica)
+    {
+        de_fabrica << "zempa.lock";
+        std::ranges::sort(de_fabrica, [](const QString& una, const QString& otra) {
+            return una.compare(otra, Qt::CaseInsensitive) < 0;
+        });
+        return de_fabrica;
+    }
     QString titulo_plantilla() const;
     QString titulo_actividad() const { return datos.catalogo.at(elegida - 1).titulo; }
 

@@ -53,20 +53,14 @@ struct cuenta {
 
 /// One round of programs that take one lock at once.
 struct ronda_de_cerrojo {
-    /// The steps between creating a file and locking it, and between finding one unheld and removing it,
-    /// are slowed.
+    /// The steps between creating a file and locking it, and before removing one, are slowed.
     bool lenta;
     /// One left behind by a crash is there.
     bool dejado;
-    /// In a folder of the lock's own, which goes with the last to leave while others start.
-    bool suya;
-    /// On a disk without links, whose lock stays.
-    bool fat;
     int procesos;
 
     explicit ronda_de_cerrojo(int ronda)
-        : lenta(ronda % 2 == 0), dejado(ronda % 4 >= 2), suya(ronda % 12 >= 8), fat(ronda % 6 == 5),
-          procesos(2 + ronda % 3)
+        : lenta(ronda % 2 == 0), dejado(ronda % 4 >= 2), procesos(2 + ronda % 3)
     {
     }
 };
@@ -74,24 +68,19 @@ struct ronda_de_cerrojo {
 constexpr std::chrono::milliseconds paso{20};
 
 /// What one program does in a round: how many times it took the lock, or -1 when told it cannot be had.
-int toma_y_cuenta(const QString& ruta, const ronda_de_cerrojo& r, cuenta& juntos)
+int toma_y_cuenta(const QString& ruta, cuenta& juntos)
 {
-    int tomas = 0;
-    // In a folder of its own, again and again.
-    for (int vez = 0; vez < (r.suya ? 3 : 1); ++vez) {
-        cerrojo propio(ruta, r.suya ? cerrojo::carpeta::suya : cerrojo::carpeta::ajena);
-        const cerrojo::resultado hecho = propio.toma();
-        if (hecho == cerrojo::resultado::imposible)
-            return -1;
-        if (hecho == cerrojo::resultado::tomado) {
-            ++tomas;
-            if (++juntos.dentro > 1)
-                ++juntos.dobles;
-            std::this_thread::sleep_for(r.suya ? paso : paso * 5);
-            --juntos.dentro;
-        }
-    }
-    return tomas;
+    cerrojo propio(ruta);
+    const cerrojo::resultado hecho = propio.toma();
+    if (hecho == cerrojo::resultado::imposible)
+        return -1;
+    if (hecho != cerrojo::resultado::tomado)
+        return 0;
+    if (++juntos.dentro > 1)
+        ++juntos.dobles;
+    std::this_thread::sleep_for(paso * 5);
+    --juntos.dentro;
+    return 1;
 }
 
 TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_it)
@@ -100,37 +89,26 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
     ASSERT_NE(memoria, MAP_FAILED);
     auto* juntos = new (memoria) cuenta{};
     const QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("zempa.lock");
     for (int ronda = 0; ronda < repeticiones(12, 600) && !testing::Test::HasFailure(); ++ronda) {
         const ronda_de_cerrojo r(ronda);
         SCOPED_TRACE(testing::Message() << "round " << ronda << (r.lenta ? ", slowed" : "")
-                                        << (r.dejado ? ", with one left behind" : "")
-                                        << (r.suya ? ", in a folder of its own" : "")
-                                        << (r.fat ? ", without links" : "") << ", " << r.procesos);
-        const QString ruta = carpeta.filePath(r.suya ? "sesion/zempa.lock" : "zempa.lock");
-        if (r.dejado) {
-            QDir().mkpath(QFileInfo(ruta).path());
+                                        << (r.dejado ? ", with one left behind" : "") << ", " << r.procesos);
+        if (r.dejado)
             escribe_fichero(ruta, "1\nsala1\n", destino::propio);
-        }
+        else
+            QFile::remove(ruta);
         std::optional<pausa> lento;
         if (r.lenta)
             lento.emplace(paso);
-        std::optional<sin_enlaces> sin_enlace;
-        if (r.fat)
-            sin_enlace.emplace();
-        const std::vector<int> hechos = a_la_vez(r.procesos, [&] { return toma_y_cuenta(ruta, r, *juntos); });
+        const std::vector<int> hechos = a_la_vez(r.procesos, [&] { return toma_y_cuenta(ruta, *juntos); });
         EXPECT_EQ(juntos->dobles, 0);
         // Nobody is told it cannot be had, and someone has it.
         EXPECT_THAT(hechos, testing::Each(testing::Ge(0)));
         EXPECT_GE(std::accumulate(hechos.begin(), hechos.end(), 0), 1);
-        const QStringList quedan =
-            QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (r.fat) {
-            EXPECT_THAT(quedan, testing::ElementsAre(r.suya ? "sesion" : "zempa.lock"));
-            QFile::remove(ruta);
-            QDir(carpeta.path()).rmdir("sesion");
-        } else {
-            EXPECT_THAT(quedan, testing::IsEmpty());
-        }
+        // Its file stays, and nothing else.
+        EXPECT_THAT(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                    testing::ElementsAre("zempa.lock"));
     }
     munmap(memoria, sizeof(cuenta));
 }

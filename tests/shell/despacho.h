@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cerrojo.h"
 #include "tests/support/banco.h"
 #include "tests/support/plantillas_imposibles.h"
 

@@ -209,7 +209,8 @@ TEST(arranque, a_second_program_anywhere_on_the_desktop_ends_at_once_and_touches
             EXPECT_EQ(ficheros_de(e.carpeta), antes);
             EXPECT_THAT(ficheros_de(segunda.carpeta), IsEmpty());
         });
-        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+        // The lock's file stays, as no program removes what another could hold.
+        EXPECT_THAT(ficheros_de(e.carpeta), ElementsAre("zempa.lock"));
     }
 }
 
@@ -270,7 +271,7 @@ TEST(arranque, where_no_lock_can_be_had_or_another_users_program_has_it_the_run_
             EXPECT_THAT(ficheros_de(propia), ElementsAre(nombre_copia_trabajo, "zempa.lock", "zempa.tmp"));
         });
         EXPECT_THAT(e.mensajes(), IsEmpty());
-        EXPECT_THAT(ficheros_de(propia), IsEmpty());
+        EXPECT_THAT(ficheros_de(propia), ElementsAre("zempa.lock"));
     }
 }
 
@@ -285,9 +286,8 @@ TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_plac
     const mode_t anterior = umask(0);
     e.corre([&] { EXPECT_EQ(modo(cerrojo), perms::owner_read | perms::owner_write); });
     umask(anterior);
-    // The folder goes with the last program that leaves it, and the next makes it again.
-    EXPECT_FALSE(QFileInfo::exists(e.carpeta_sesion.path()));
-    QDir().mkpath(e.carpeta_sesion.path());
+    // The lock stays for the next program.
+    EXPECT_EQ(modo(cerrojo), perms::owner_read | perms::owner_write);
 
     const QString ajeno = e.carpeta.filePath("de_otro.txt");
     escribe_fichero(ajeno, "sin tocar");
@@ -441,7 +441,8 @@ TEST(menu, the_close_box_asks_only_for_unsaved_work_and_ends_at_once)
             EXPECT_EQ(e.mensajes(), guardada ? QStringList() : QStringList{salida_sin_guardar});
             EXPECT_TRUE(menu.cerrada());
         });
-        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+        // The lock's file stays, as no program removes what another could hold.
+        EXPECT_THAT(ficheros_de(e.carpeta), ElementsAre("zempa.lock"));
     }
 }
 

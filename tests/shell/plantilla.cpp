@@ -254,8 +254,8 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_FALSE(d.trabajo.sin_guardar());
 
     // Marks beside it: of a program on another computer that holds it, here by the test, and of one there
-    // that was killed; of one on this computer that has ended, and one forged with a process that lives but
-    // holds no mark.
+    // that was killed; of one on this computer that has ended, and one that names a process that lives but
+    // holds no mark. Whatever their names say, those that nobody holds go.
     const QString prefijo = d.usuario.filePath(prefijo_oculto(QFileInfo(ana).fileName()));
     const QString este_equipo = QSysInfo::machineHostName();
     std::vector<std::unique_ptr<QFile>> retenidas;
@@ -293,10 +293,10 @@ TEST(plantilla, a_save_back_never_overwrites_what_someone_else_saved_and_names_w
     EXPECT_TRUE(QFile::exists(ajena));
     EXPECT_FALSE(QFile::exists(matada));
     EXPECT_FALSE(QFile::exists(acabada));
-    EXPECT_TRUE(QFile::exists(falsa));
+    EXPECT_FALSE(QFile::exists(falsa));
 
     // A few are named, and how many more: one of another user on this computer, whose program holds its
-    // mark, counts; one held by another than the program that it names does not.
+    // mark, counts; one of this computer's held by another user than the one that it names does not.
     for (const QString quien : {"carla@aula-3.4244", "dani@aula-4.4245", "eva@aula-5.4246"})
         retiene(quien);
     const QString de_otro_usuario = retiene(QString("nobody@%1.%2").arg(este_equipo).arg(getpid()));
@@ -612,6 +612,35 @@ TEST(plantilla, a_replaced_template_keeps_its_owner_group_and_mode)
     ASSERT_EQ(stat(QFile::encodeName(d.usuario.filePath(marca_de(ana))), &datos), 0);
     EXPECT_EQ(datos.st_gid, 12346U);
     EXPECT_EQ(datos.st_mode & 07777, 0640U);
+}
+
+TEST(plantilla, a_template_saved_under_another_name_beside_a_shared_one_is_shared_with_its_group_alone)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to any group";
+    despacho d;
+    const QTemporaryDir otra_carpeta;
+    const QString ana = d.guarda_nueva("ana.ZEMPA", 5);
+    ASSERT_EQ(chown(QFile::encodeName(ana), 12345, 12346), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(ana), 0664), 0);
+    const struct {
+        QString nueva;
+        gid_t grupo;
+        mode_t modo;
+    } casos[] = {
+        {d.usuario.filePath("ana 2.ZEMPA"), 12346, 0660},
+        {otra_carpeta.filePath("ana.ZEMPA"), 0, 0600},
+    };
+    for (const auto& [nueva, grupo, modo] : casos) {
+        SCOPED_TRACE(nueva.toStdString());
+        d.trabajo.carga_plantilla(ana);
+        d.trabajo.graba_plantilla(nueva);
+        struct stat datos {};
+        ASSERT_EQ(stat(QFile::encodeName(nueva), &datos), 0);
+        EXPECT_EQ(datos.st_uid, geteuid());
+        EXPECT_EQ(datos.st_gid, grupo);
+        EXPECT_EQ(datos.st_mode & 07777, modo);
+    }
 }
 
 TEST(plantilla, saving_follows_a_link_and_keeps_the_permissions)
