@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace zempa {
@@ -46,6 +47,15 @@ QString usuario_de(uid_t quien)
 QString equipo()
 {
     return sin_barras(QSysInfo::machineHostName());
+}
+
+/// A disk that keeps no owners, as FAT, gives every file to whoever mounted it.
+bool guarda_dueños(const QString& carpeta)
+{
+    constexpr long fat = 0x4d44;
+    constexpr long exfat = 0x2011bab0;
+    struct statfs disco {};
+    return statfs(QFile::encodeName(carpeta), &disco) != 0 || (disco.f_type != fat && disco.f_type != exfat);
 }
 
 /// Whoever may read the file may read its mark.
@@ -106,6 +116,7 @@ QStringList marca_de_uso::otros_usos(const QString& fichero)
     const QString prefijo = prefijo_de(destino);
     const QString este_equipo = equipo();
     const QString propia = QFileInfo(ruta_para(fichero)).fileName();
+    const bool con_dueños = guarda_dueños(destino.absolutePath());
     QStringList usos;
     QDir carpeta(destino.absolutePath());
     for (const QString& nombre :
@@ -133,7 +144,8 @@ QStringList marca_de_uso::otros_usos(const QString& fichero)
         const QString su_usuario = quien.left(arroba);
         const QString su_equipo = quien.mid(arroba + 1, punto - arroba - 1);
         // Nobody else can make a mark of hers; another computer may give her another number.
-        if (errno != EWOULDBLOCK || (su_equipo == este_equipo && usuario_de(datos->st_uid) != su_usuario))
+        if (errno != EWOULDBLOCK ||
+            (con_dueños && su_equipo == este_equipo && usuario_de(datos->st_uid) != su_usuario))
             continue;
         usos << su_usuario + ", " +
                     (su_equipo == este_equipo ? QString("en este equipo") : "en el equipo " + su_equipo);

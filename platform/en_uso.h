@@ -21,8 +21,8 @@ public:
     /// The mark that this program leaves for that file.
     static QString ruta_para(const QString& fichero);
     /// Who else has the file open, as "ana, en el equipo aula-2" or "ana, en este equipo", each once. Only a
-    /// mark that its program still holds counts, and on this computer only one that belongs to the user whom
-    /// it names: one whose program has ended goes.
+    /// mark that its program still holds counts, and on this computer, on a disk that keeps owners, only one
+    /// that belongs to the user whom it names: one whose program has ended goes.
     static QStringList otros_usos(const QString& fichero);
 
 private:

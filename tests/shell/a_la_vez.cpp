@@ -113,5 +113,54 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
     munmap(memoria, sizeof(cuenta));
 }
 
+/// Shared by the processes of a round: which role each takes, and whether the template has loaded.
+struct turnos {
+    std::atomic<int> llegados;
+    std::atomic<bool> cargada;
+};
+
+TEST(a_la_vez,
+     a_second_name_of_another_childs_file_put_again_and_again_where_the_working_copy_goes_is_never_used)
+{
+    void* memoria = mmap(nullptr, sizeof(turnos), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memoria, MAP_FAILED);
+    auto* juntos = new (memoria) turnos{};
+    despacho d;
+    const QString ana = d.guarda_nueva("ana.ZEMPA", 5);
+    const QString bea = d.guarda_nueva("bea.ZEMPA", 8);
+    const QByteArray de_bea = lee_fichero(bea);
+    const QByteArray planta = QFile::encodeName(d.programa.filePath("planta"));
+    for (int ronda = 0; ronda < repeticiones(6, 100) && !testing::Test::HasFailure(); ++ronda) {
+        SCOPED_TRACE(ronda);
+        juntos->llegados = 0;
+        juntos->cargada = false;
+        // One loads ana's file, records in it and saves it back, and is told when its copy had been replaced;
+        // the other puts a name of bea's file in the copy's place until the load is done, and once after.
+        const std::vector<int> hechos = a_la_vez(2, [&] {
+            if (juntos->llegados++ == 0) {
+                for (bool ultima = false; !ultima;) {
+                    ultima = juntos->cargada;
+                    if (link(QFile::encodeName(bea), planta) == 0)
+                        rename(planta, QFile::encodeName(d.copia));
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+                return 0;
+            }
+            d.trabajo.carga_plantilla(ana);
+            juntos->cargada = true;
+            std::this_thread::sleep_for(paso);
+            d.pon_marca(100 + ronda);
+            d.trabajo.devuelve();
+            return 0;
+        });
+        EXPECT_THAT(hechos, testing::ElementsAre(0, 0));
+        EXPECT_TRUE(lee_fichero(bea) == de_bea);
+        d.trabajo.carga_plantilla(ana);
+        EXPECT_EQ(d.marca(), 100 + ronda);
+        QFile::remove(d.copia);
+    }
+    munmap(memoria, sizeof(turnos));
+}
+
 } // namespace
 } // namespace zempa

@@ -275,6 +275,41 @@ TEST(arranque, where_no_lock_can_be_had_or_another_users_program_has_it_the_run_
     }
 }
 
+TEST(arranque, where_no_folder_can_be_locked_the_run_works_in_a_folder_of_its_own_or_says_why_it_cannot_start)
+{
+    const QByteArray la_de_antes = qgetenv("XDG_RUNTIME_DIR");
+    const auto repone = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", la_de_antes); });
+    for (const bool se_puede_crear : {true, false}) {
+        SCOPED_TRACE(se_puede_crear);
+        const QTemporaryDir en_ejecucion;
+        qputenv("XDG_RUNTIME_DIR",
+                QFile::encodeName(se_puede_crear ? en_ejecucion.path() : en_ejecucion.filePath("falta")));
+        // No lock can be had in the program folder, and the user has no data folder of her own alone.
+        ejecucion e(zempa0());
+        QDir().mkdir(e.carpeta.filePath("zempa.lock"));
+        bool en_menu = false;
+        e.corre([&] {
+            en_menu = true;
+            e.boton("FIJACIÓN");
+            e.configura({"NUEVO"});
+            const QStringList aparte = QDir(en_ejecucion.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            ASSERT_EQ(aparte.size(), 1);
+            const QString suya = en_ejecucion.filePath(aparte[0]);
+            EXPECT_EQ(QFile::permissions(suya), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+            EXPECT_TRUE(QFileInfo(suya + "/" + nombre_copia_trabajo).isFile());
+        });
+        EXPECT_EQ(en_menu, se_puede_crear);
+        EXPECT_EQ(e.mensajes(),
+                  se_puede_crear
+                      ? QStringList()
+                      : QStringList{"No se puede empezar: no hay ninguna carpeta en la que ZEMPA pueda"
+                                    " trabajar sin que otro programa use su copia de trabajo, ni se"
+                                    " puede crear una (no existe el fichero o su carpeta)."});
+        EXPECT_THAT(ficheros_de(e.carpeta), IsEmpty());
+    }
+}
+
 TEST(arranque, the_users_lock_is_made_for_its_owner_alone_and_a_link_in_its_place_is_not_followed)
 {
     using std::filesystem::perms;

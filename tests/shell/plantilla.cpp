@@ -29,6 +29,22 @@ TEST(plantilla, the_sqlcipher_command_opens_the_default_template)
     EXPECT_EQ(con_sqlcipher(d.inicial, "otra", "SELECT sesion FROM cambio;"), "");
 }
 
+TEST(plantilla, a_connection_tells_whether_it_works_on_the_file_that_a_descriptor_has_open)
+{
+    const despacho d;
+    const QTemporaryDir carpeta;
+    const QString una = carpeta.filePath("una");
+    const QString otra = carpeta.filePath("otra");
+    escribe_fichero(una, lee_fichero(d.inicial));
+    escribe_fichero(otra, lee_fichero(d.inicial));
+    base_datos abierta(una, clave_de_fabrica);
+    EXPECT_TRUE(abierta.lee_de(*fichero_retenido(una).fichero()));
+    EXPECT_FALSE(abierta.lee_de(*fichero_retenido(otra).fichero()));
+    // Whatever the name leads to now.
+    ASSERT_TRUE(QFile::remove(una) && QFile::rename(otra, una));
+    EXPECT_FALSE(abierta.lee_de(*fichero_retenido(una).fichero()));
+}
+
 TEST(plantilla, only_a_named_template_is_saved_back_and_the_end_leaves_nothing)
 {
     despacho d;
