@@ -6,6 +6,9 @@
 #include "shell/menu_principal.h"
 #include "shell/portada.h"
 
+#include <QDir>
+#include <QScopeGuard>
+
 namespace zempa {
 
 namespace {
@@ -97,6 +100,11 @@ void ejecuta(const programa& datos, entorno& sistema)
         return;
     }
 
+    // A folder of the run's own goes with it, unless it holds the fixation log.
+    const auto al_acabar = qScopeGuard([&] {
+        if (!de_la_carpeta)
+            QDir().rmdir(sistema.rutas.trabajo);
+    });
     estado_programa estado(datos, sistema);
     {
         portada presentacion(sistema, datos.revision);

@@ -300,6 +300,8 @@ TEST(arranque, where_no_folder_can_be_locked_the_run_works_in_a_folder_of_its_ow
             EXPECT_TRUE(QFileInfo(suya + "/" + nombre_copia_trabajo).isFile());
         });
         EXPECT_EQ(en_menu, se_puede_crear);
+        // Empty, it goes with the run.
+        EXPECT_THAT(QDir(en_ejecucion.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
         EXPECT_EQ(e.mensajes(),
                   se_puede_crear
                       ? QStringList()
