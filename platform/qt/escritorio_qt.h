@@ -21,6 +21,8 @@ public:
     ~escritorio_qt() override;
 
     reloj& tiempo() { return reloj_real; }
+    /// Where the files that come with the program are: beside it, or, installed in <prefix>/lib/zempa, in
+    /// <prefix>/share/zempa.
     static QString carpeta_programa();
     /// The user's own folder for this desktop, the same for every program the user starts on it.
     static QString carpeta_del_usuario();
