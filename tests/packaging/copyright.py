@@ -81,6 +81,9 @@ class Copyright(unittest.TestCase):
         self.assertGreater(len(suyos), 100)
         todos = self.parrafos[0]
         self.assertEqual(todos.files, ("*",))
+        # And the copyright file names nothing that the credits do not.
+        nombrados = {patron for parrafo in self.parrafos[1:] for patron in parrafo.files}
+        self.assertEqual(nombrados, {"media/" + recurso for recurso in suyos})
         for recurso, titulares in sorted(suyos.items()):
             with self.subTest(recurso=recurso):
                 parrafo = self.fichero.find_files_paragraph("media/" + recurso)
