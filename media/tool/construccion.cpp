@@ -44,12 +44,18 @@ QStringList pon_al_dia(const receta& r)
     return m.fuentes;
 }
 
+QStringList conjuntos_de(const QString& programa)
+{
+    QStringList conjuntos = lee_lineas(rutas::proyecto + "/programs/" + programa + "/recursos.txt");
+    conjuntos.removeAll(QString());
+    return conjuntos;
+}
+
 std::vector<receta> recetas_de(const QString& programa)
 {
     std::vector<receta> recetas;
-    for (const QString& conjunto : lee_lineas(rutas::proyecto + "/programs/" + programa + "/recursos.txt"))
-        if (!conjunto.isEmpty())
-            std::ranges::move(lee_conjunto(conjunto), std::back_inserter(recetas));
+    for (const QString& conjunto : conjuntos_de(programa))
+        std::ranges::move(lee_conjunto(conjunto), std::back_inserter(recetas));
     return recetas;
 }
 
@@ -84,7 +90,11 @@ void reune(const QString& programa)
 void construye(const QStringList& programas)
 {
     const std::vector<receta> recetas = lee_recetas();
-    escribe_creditos(recetas, en_paralelo(recetas, pon_al_dia));
+    std::map<QString, QStringList> programas_de;
+    for (const QString& programa : programas)
+        for (const QString& conjunto : conjuntos_de(programa))
+            programas_de[conjunto] += programa;
+    escribe_creditos(recetas, en_paralelo(recetas, pon_al_dia), programas_de);
     for (const QString& programa : programas)
         reune(programa);
 }

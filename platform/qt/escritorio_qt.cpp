@@ -6,6 +6,7 @@
 #include "platform/qt/superficie_qt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProxyStyle>
@@ -104,7 +105,15 @@ escritorio_qt::~escritorio_qt() = default;
 
 QString escritorio_qt::carpeta_programa()
 {
-    return QApplication::applicationDirPath();
+    // An installed copy keeps its help, pictures and default template where the system keeps data that are
+    // the same on every machine.
+    const QString programas = QApplication::applicationDirPath();
+    const QString instalada = "/lib/zempa";
+    if (programas.endsWith(instalada))
+        if (const QString datos = programas.chopped(instalada.size()) + "/share/zempa";
+            QFileInfo(datos).isDir())
+            return datos;
+    return programas;
 }
 
 QString escritorio_qt::nombre_del_escritorio()

@@ -21,6 +21,8 @@ public:
     ~escritorio_qt() override;
 
     reloj& tiempo() { return reloj_real; }
+    /// Where the files that come with the program are: beside it, or, installed in <prefix>/lib/zempa, in
+    /// <prefix>/share/zempa.
     static QString carpeta_programa();
     /// This desktop's, the same for every program that the user starts on it, as a part of a file name.
     static QString nombre_del_escritorio();

@@ -39,6 +39,12 @@ std::vector<parrafo> lee_parrafos(const QString& texto)
     return parrafos;
 }
 
+// The licences that a License field joins with "and", each a licence or a choice of licences ("A or B").
+QStringList conjuntas(const QString& licencias)
+{
+    return licencias.split(QRegularExpression(",? and "));
+}
+
 std::vector<parrafo> lee_copyright()
 {
     QString texto = QString::fromUtf8(media::lee(media::rutas::salida + "/copyright"));
@@ -72,7 +78,9 @@ TEST(creditos, el_fichero_de_derechos_da_autor_y_licencia_legibles_a_cada_obra)
         EXPECT_FALSE(p.at("Files").isEmpty());
         EXPECT_TRUE(p.contains("Copyright") && !p.at("Copyright").isEmpty()) << qPrintable(p.at("Files"));
         if (!licencia.contains('\n'))
-            pedidas.push_back(licencia);
+            for (const QString& conjunta : conjuntas(licencia))
+                for (const QString& una : conjunta.split(" or "))
+                    pedidas.push_back(una);
     }
     ASSERT_FALSE(pedidas.empty());
     for (const QString& licencia : pedidas)
@@ -85,8 +93,10 @@ TEST(creditos, la_ficha_de_los_centros_de_software_da_las_licencias_del_fichero_
 {
     QStringList del_fichero;
     for (const parrafo& p : lee_copyright())
-        if (p.contains("Files") && !del_fichero.contains(p.at("License")))
-            del_fichero += p.at("License");
+        if (p.contains("Files"))
+            for (const QString& conjunta : conjuntas(p.at("License")))
+                if (!del_fichero.contains(conjunta))
+                    del_fichero += conjunta;
 
     const QString ficha =
         QString::fromUtf8(media::lee(media::rutas::proyecto + "/packaging/zempa.metainfo.xml.in"));
@@ -95,10 +105,15 @@ TEST(creditos, la_ficha_de_los_centros_de_software_da_las_licencias_del_fichero_
     ASSERT_TRUE(expresion.hasMatch());
     const std::map<QString, QString> licencias = media::licencias();
     QStringList de_la_ficha;
-    for (const QString& nombre : expresion.captured(1).split(" AND ")) {
-        const auto licencia = licencias.find(nombre);
-        de_la_ficha += licencia == licencias.end() ? nombre + " (not in media/licences.txt)"
-                                                   : licencia->second.section('\n', 0, 0).section(": ", 1);
+    for (const QString& conjunta : expresion.captured(1).split(" AND ")) {
+        QStringList eleccion;
+        for (const QString& nombre :
+             QString(conjunta).remove(QRegularExpression("^\\(|\\)$")).split(" OR ")) {
+            const auto licencia = licencias.find(nombre);
+            eleccion += licencia == licencias.end() ? nombre + " (not in media/licences.txt)"
+                                                    : licencia->second.section('\n', 0, 0).section(": ", 1);
+        }
+        de_la_ficha += eleccion.join(" or ");
     }
     del_fichero.sort();
     de_la_ficha.sort();
