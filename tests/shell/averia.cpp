@@ -46,7 +46,7 @@ averia::~averia()
     en_curso = nullptr;
 }
 
-pausa::pausa(std::chrono::milliseconds cuanto, std::initializer_list<llamada> cuales)
+pausa::pausa(std::chrono::milliseconds cuanto, const std::vector<llamada>& cuales)
 {
     for (std::size_t cual = 0; cual < antes.size(); ++cual)
         antes.at(cual) = std::chrono::milliseconds(pausas.at(cual).load());

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <chrono>
-#include <initializer_list>
+#include <vector>
 
 namespace zempa {
 
@@ -44,7 +44,7 @@ constexpr std::size_t cuantas_llamadas = static_cast<std::size_t>(llamada::bloqu
 class pausa {
 public:
     explicit pausa(std::chrono::milliseconds cuanto,
-                   std::initializer_list<llamada> cuales = {llamada::crea, llamada::borra});
+                   const std::vector<llamada>& cuales = {llamada::crea, llamada::borra});
     pausa(const pausa&) = delete;
     pausa& operator=(const pausa&) = delete;
     ~pausa();
