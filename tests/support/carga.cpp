@@ -39,7 +39,7 @@ void al_parar(int)
 
 /// One process of the load: holds its locks, and takes and drops the others, until it is told to end or its
 /// parent goes.
-[[noreturn]] void carga(const std::filesystem::path& carpeta, int numero, pid_t padre)
+[[noreturn]] void carga(const std::filesystem::path& carpeta, int numero, pid_t padre, int listo)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != padre)
@@ -58,6 +58,10 @@ void al_parar(int)
     }
     for (int i = 0; i < retenidos; ++i)
         flock(ficheros[i], LOCK_EX);
+    const char nada = 0;
+    if (write(listo, &nada, 1) != 1)
+        _exit(EXIT_FAILURE);
+    close(listo);
     while (parar == 0) {
         for (int i = retenidos; i < retenidos + pasajeros; ++i)
             flock(ficheros[i], LOCK_EX);
@@ -92,12 +96,23 @@ int main(int argc, char** argv)
     const std::filesystem::path carpeta = plantilla;
     const pid_t padre = getppid();
     const pid_t yo = getpid();
+    int listos[2];
+    if (pipe(listos) != 0) {
+        std::perror("pipe");
+        return EXIT_FAILURE;
+    }
     std::vector<pid_t> hijos;
     for (int numero = 0; numero < procesos; ++numero)
         if (const pid_t hijo = fork(); hijo == 0)
-            carga(carpeta, numero, yo);
+            carga(carpeta, numero, yo, listos[1]);
         else if (hijo > 0)
             hijos.push_back(hijo);
+    close(listos[1]);
+    // The order starts once every process holds its locks.
+    char nada = 0;
+    for (std::size_t i = 0; i < hijos.size() && read(listos[0], &nada, 1) == 1; ++i) {
+    }
+    close(listos[0]);
 
     pid_t orden = -1;
     if (primero < argc) {
