@@ -5,7 +5,7 @@
 //   ZEMPA_LENTA_BORRA     before unlink
 //   ZEMPA_LENTA_RENOMBRA  before rename; unset, only the replacing of a template, "*.zempa", waits 2000
 //   ZEMPA_LENTA_ENLAZA    before link
-//   ZEMPA_LENTA_BLOQUEA   after a flock that took or let go of a lock
+//   ZEMPA_LENTA_BLOQUEA   before a flock that takes a lock, after one that lets go of it
 // The wait comes where it widens the gap between a step and the next.
 
 #include <chrono>
@@ -132,8 +132,11 @@ int linkat(int carpeta_antes, const char* antes, int carpeta_despues, const char
 int flock(int fichero, int operacion)
 {
     static auto* const llamada = propia<int(int, int)>("flock");
+    const bool suelta = (operacion & LOCK_UN) != 0;
+    if (!suelta)
+        espera(bloquea);
     const int hecho = llamada(fichero, operacion);
-    if (hecho == 0)
+    if (suelta && hecho == 0)
         espera(bloquea);
     return hecho;
 }

@@ -177,8 +177,11 @@ int linkat(int carpeta_antes, const char* antes, int carpeta_despues, const char
 int flock(int fichero, int operacion)
 {
     static const auto propia = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    const bool suelta = (operacion & LOCK_UN) != 0;
+    if (!suelta)
+        zempa::espera(zempa::llamada::bloquea);
     const int hecho = propia(fichero, operacion);
-    if (hecho == 0)
+    if (suelta && hecho == 0)
         zempa::espera(zempa::llamada::bloquea);
     return hecho;
 }

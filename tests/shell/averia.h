@@ -34,7 +34,7 @@ enum class llamada {
     borra,    ///< Before `unlink`.
     renombra, ///< Before `rename`, `renameat` and `renameat2`.
     enlaza,   ///< Before `link` and `linkat`.
-    bloquea,  ///< After a `flock` that took or let go of a lock.
+    bloquea,  ///< Before a `flock` that takes a lock on what was opened, after one that lets go of it.
 };
 constexpr std::size_t cuantas_llamadas = static_cast<std::size_t>(llamada::bloquea) + 1;
 
