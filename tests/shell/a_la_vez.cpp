@@ -277,11 +277,13 @@ TEST(a_la_vez,
         geteuid() == 0
             ? std::vector{plantado::enlace, plantado::enlace_perdido, plantado::tuberia, plantado::ajeno}
             : std::vector{plantado::enlace, plantado::enlace_perdido, plantado::tuberia};
-    for (int ronda = 0; ronda < repeticiones(20, 600) && !testing::Test::HasFailure(); ++ronda) {
+    // Each thing, with each slowing, in all the programs and in one alone.
+    const int tandas = static_cast<int>(plantados.size() * lentitudes.size()) * 2;
+    for (int ronda = 0; ronda < repeticiones(tandas, 20 * tandas) && !testing::Test::HasFailure(); ++ronda) {
         const plantado que = plantados.at(ronda % plantados.size());
         const std::size_t tanda = ronda / plantados.size();
         const std::vector<llamada>& lentas = lentitudes.at(tanda % lentitudes.size());
-        const bool solo_uno = tanda % 2 == 1;
+        const bool solo_uno = tanda / lentitudes.size() % 2 == 1;
         const int procesos = 2 + ronda % 3;
         SCOPED_TRACE(testing::Message()
                      << "round " << ronda << ", " << plantados_en_ingles.at(que) << ", " << procesos
