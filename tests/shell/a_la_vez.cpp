@@ -314,9 +314,9 @@ TEST(a_la_vez,
         esperados[0] = static_cast<int>(cerrojo::resultado::tomado);
         EXPECT_THAT(hechos, testing::UnorderedElementsAreArray(esperados));
         EXPECT_EQ(lee_fichero(victima), "no se toca");
-        EXPECT_EQ(QFileInfo(victima).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                        QFile::ReadOther | QFile::ReadUser |
-                                                        QFile::WriteUser);
+        struct stat suya {};
+        ASSERT_EQ(stat(QFile::encodeName(victima), &suya), 0);
+        EXPECT_EQ(suya.st_mode & 07777, 0644U);
         EXPECT_FALSE(QFileInfo::exists(perdida));
         struct stat hay {};
         ASSERT_EQ(lstat(QFile::encodeName(ruta), &hay), 0);
