@@ -1,13 +1,17 @@
 // The files that the programs write, in folders that users and installations share.
 
 #include "shell/plantilla.h"
+#include "tests/real/disco.h"
 #include "tests/real/usuario.h"
 #include "tests/support/banco.h"
 
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <array>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -232,11 +236,40 @@ TEST(ficheros, una_plantilla_de_un_grupo_sigue_siendo_del_grupo_al_guardarla)
     EXPECT_EQ(u.termina(), 0);
 }
 
-TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra)
+/// A mark beside the template, of `dueño` and the template's group, which that many may read.
+std::unique_ptr<QFile> marca(const QString& ruta, uid_t dueño, mode_t modo, bool retenida)
+{
+    auto hecha = std::make_unique<QFile>(ruta);
+    EXPECT_TRUE(hecha->open(QIODevice::ReadWrite));
+    EXPECT_EQ(fchown(hecha->handle(), dueño, terapeutas), 0);
+    EXPECT_EQ(fchmod(hecha->handle(), modo), 0);
+    if (retenida)
+        EXPECT_EQ(flock(hecha->handle(), LOCK_EX | LOCK_NB), 0);
+    else
+        hecha.reset();
+    return hecha;
+}
+
+/// ana, in the group, finds that bea and root have recorded in her file, which lies in a group folder of the
+/// home, or on a disk of that kind of its own.
+void nombra_a_quienes_la_tienen(const QString& tipo)
 {
     usuario u(zempa0(), vga);
     ASSERT_EQ(chown(QFile::encodeName(u.pantalla.casa.path()), 0, terapeutas), 0);
     ASSERT_EQ(chmod(QFile::encodeName(u.pantalla.casa.path()), 03770), 0);
+    // The group's folder is a disk of its own, of a kind whose locks the system numbers otherwise than stat
+    // does its files.
+    const QString equipo = u.pantalla.casa.filePath("equipo");
+    ASSERT_TRUE(QDir().mkdir(equipo));
+    std::optional<disco> propio;
+    if (!tipo.isEmpty() && !propio.emplace(tipo, equipo).falta.isEmpty()) {
+        std::cout << "No " << tipo.toStdString() << " disk can be mounted here, for want of "
+                  << propio->falta.toStdString() << "\n";
+        return;
+    }
+    ASSERT_EQ(chown(QFile::encodeName(equipo), 0, terapeutas), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(equipo), 03770), 0);
+    u.muda_fichero(equipo);
     ASSERT_EQ(chown(QFile::encodeName(u.fichero()), bea, terapeutas), 0);
     ASSERT_EQ(chmod(QFile::encodeName(u.fichero()), 0660), 0);
     como_ana(u, QString::number(terapeutas));
@@ -245,21 +278,18 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra)
     u.acierta_en_cambio();
 
     // Meanwhile bea has recorded in it, from a program of this computer, here the test, that holds its mark;
-    // root from another computer too, and from a third, whose program was killed. Their marks can be read by
-    // those who can read the template.
+    // root from another computer too. Their marks are for them and the template's group to read, as the
+    // programs make them. Two programs have ended and hold theirs no more: one the group may read, and one
+    // that ana cannot open.
     base_datos(u.fichero(), clave_de_fabrica).ejecuta("UPDATE cambio SET n2 = 7");
-    const QString prefijo = u.pantalla.casa.filePath(prefijo_oculto("ana.zempa"));
-    std::vector<std::unique_ptr<QFile>> retenidas;
-    for (const auto& [quien, dueño] :
-         {std::pair{QString("%1@%2.%3").arg(bea).arg(QSysInfo::machineHostName()).arg(getpid()), bea},
-          {QString("root@sala1.4242"), 0U}}) {
-        retenidas.push_back(std::make_unique<QFile>(prefijo + quien + ".abierta"));
-        ASSERT_TRUE(retenidas.back()->open(QIODevice::WriteOnly));
-        ASSERT_EQ(flock(retenidas.back()->handle(), LOCK_EX | LOCK_NB), 0);
-        ASSERT_EQ(fchown(retenidas.back()->handle(), dueño, terapeutas), 0);
-        ASSERT_EQ(fchmod(retenidas.back()->handle(), 0640), 0);
-    }
-    escribe_fichero(prefijo + "root@sala2.4243.abierta", {});
+    const QString prefijo = QDir(equipo).filePath(prefijo_oculto("ana.zempa"));
+    const QString de_bea = QString("%1@%2.%3").arg(bea).arg(QSysInfo::machineHostName()).arg(getpid());
+    const std::array retenidas{
+        marca(prefijo + de_bea + ".abierta", bea, 0640, true),
+        marca(prefijo + "root@sala1.4242.abierta", 0, 0640, true),
+        marca(prefijo + "root@sala2.4243.abierta", 0, 0640, false),
+        marca(prefijo + "root@sala3.4244.abierta", 0, 0600, false),
+    };
 
     u.pantalla.tecla("Escape");
     u.pantalla.espera_ventana(u.datos.titulo);
@@ -273,6 +303,14 @@ TEST(ficheros, una_marca_de_otro_usuario_que_su_programa_retiene_lo_nombra)
     u.pantalla.espera_ventana(u.datos.titulo_ventana);
     u.sale();
     EXPECT_EQ(u.termina(), 0);
+}
+
+TEST(ficheros, los_programas_de_otros_usuarios_que_retienen_su_marca_se_nombran_tambien_en_un_disco_btrfs)
+{
+    for (const QString tipo : {"", "btrfs"}) {
+        SCOPED_TRACE(tipo.toStdString());
+        nombra_a_quienes_la_tienen(tipo);
+    }
 }
 
 TEST(ficheros, dos_programas_que_guardan_una_plantilla_a_la_vez_dejan_en_ella_una_visita_y_el_otro_lo_dice)

@@ -330,6 +330,8 @@ void pantalla_x::escribe(const QString& texto)
             tecla("period");
         else if (letra == ' ')
             tecla("space");
+        else if (letra == '/')
+            tecla("slash");
         else if (letra == '"')
             tecla("apostrophe", true);
         else

@@ -13,7 +13,8 @@ const QString nombre_fichero = "ana.zempa";
 } // namespace
 
 usuario::usuario(programa tablas, QSize medida)
-    : datos(std::move(tablas)), pantalla(medida), carpeta(pantalla.casa.filePath("suite"))
+    : datos(std::move(tablas)), pantalla(medida), carpeta(pantalla.casa.filePath("suite")),
+      su_fichero(pantalla.casa.filePath(nombre_fichero))
 {
     std::filesystem::copy(ZEMPA_SUITE, carpeta.filesystemPath(), std::filesystem::copy_options::recursive);
     // The user's own, whatever the umask of the build: a folder that others may write in is not worked in.
@@ -21,9 +22,12 @@ usuario::usuario(programa tablas, QSize medida)
     QFile::copy(carpeta.filePath(nombre_plantilla_inicial), fichero());
 }
 
-QString usuario::fichero() const
+void usuario::muda_fichero(const QString& carpeta)
 {
-    return pantalla.casa.filePath(nombre_fichero);
+    const QString mudado = QDir(carpeta).filePath(nombre_fichero);
+    std::filesystem::copy_file(su_fichero.toStdString(), mudado.toStdString());
+    std::filesystem::remove(su_fichero.toStdString());
+    su_fichero = mudado;
 }
 
 QString usuario::titulo_plantilla() const
@@ -114,7 +118,8 @@ void usuario::pide_plantilla()
 {
     boton_tecnico(1);
     pantalla.espera_ventana("ABRIR PLANTILLA");
-    pantalla.escribe(nombre_fichero);
+    // The dialog opens in the home.
+    pantalla.escribe(QDir(pantalla.casa.path()).relativeFilePath(su_fichero));
     pantalla.tecla("Return");
 }
 

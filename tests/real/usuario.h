@@ -26,7 +26,9 @@ public:
     void ajusta(int actividad, const std::map<QString, int>& ajustes) const;
     sesion guardada(int actividad, int numero = 1) const;
     /// The child's file.
-    QString fichero() const;
+    QString fichero() const { return su_fichero; }
+    /// Moves the child's file into that folder, a folder of the home, where the program finds it from now on.
+    void muda_fichero(const QString& carpeta);
 
     void lanza();
     /// From the launch to the main menu, accepting that many notices on the way.
@@ -77,6 +79,7 @@ public:
     QString titulo_actividad() const { return datos.catalogo.at(elegida - 1).titulo; }
 
 private:
+    QString su_fichero;
     int elegida = 0;
     QRect tecnico;
 };

@@ -183,10 +183,10 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
 }
 
 /// Records in the template, or in a new one that GRABAR then saves over it with `graba`; once `salida` is
-/// closed, saves it back, slowly, and writes to `informe` the text of the failure, none if it was saved. A
-/// byte to `informe` says that it is ready.
-[[noreturn]] void guarda_a_la_señal(despacho& d, const QString& ruta, int marca, bool graba, int salida,
-                                    int informe)
+/// closed, saves it back, with those calls slowed, and writes to `informe` the text of the failure, none if
+/// it was saved. A byte to `informe` says that it is ready.
+[[noreturn]] void guarda_a_la_señal(despacho& d, const QString& ruta, int marca, bool graba,
+                                    const std::vector<llamada>& lentas, int salida, int informe)
 {
     const std::string dicho = fallo_de([&] {
         if (graba)
@@ -197,7 +197,7 @@ TEST(accidentes, a_program_killed_while_saving_leaves_the_old_template_or_the_ne
         char octeto = 0;
         if (write(informe, "", 1) != 1 || read(salida, &octeto, 1) != 0)
             _exit(EXIT_FAILURE);
-        const pausa lenta(std::chrono::milliseconds(20));
+        const pausa lenta(std::chrono::milliseconds(20), lentas);
         if (graba)
             d.trabajo.graba_plantilla(ruta);
         else
@@ -219,6 +219,11 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
         const int cuantos = 2 + static_cast<int>(suerte() % 3);
         // Then the first saves a new template over it, which is what its user asked for.
         const bool graba = suerte() % 3 == 0;
+        // Every other time each step of replacing the file is slowed too, not only making and removing one.
+        const std::vector<llamada> lentas =
+            vuelta % 2 == 0 ? std::vector{llamada::crea, llamada::borra}
+                            : std::vector{llamada::crea, llamada::borra, llamada::renombra, llamada::enlaza,
+                                          llamada::bloquea};
         std::array<int, 2> salida{};
         ASSERT_EQ(pipe(salida.data()), 0);
         std::vector<std::pair<pid_t, int>> hijos;
@@ -230,8 +235,8 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
             if (proceso == 0) {
                 close(salida[1]);
                 close(informe[0]);
-                guarda_a_la_señal(programas.at(hijo), ana, marca + hijo + 1, graba && hijo == 0, salida[0],
-                                  informe[1]);
+                guarda_a_la_señal(programas.at(hijo), ana, marca + hijo + 1, graba && hijo == 0, lentas,
+                                  salida[0], informe[1]);
             }
             close(informe[1]);
             hijos.emplace_back(proceso, informe[0]);
@@ -259,6 +264,7 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
         en_disco.comprueba_integridad();
         const int hallada = sesiones(en_disco, programas[0].cambio, ana).busca_sesion(1).cuentas[0].ensayos;
         SCOPED_TRACE(testing::Message() << cuantos << " programs" << (graba ? ", the first with GRABAR" : "")
+                                        << (lentas.size() > 2 ? ", every step slowed" : "")
                                         << "; the file holds the visit of " << hallada - marca);
         for (const std::string& dicho : dichos)
             EXPECT_THAT(dicho, AnyOf("", HasSubstr("alguien ha guardado en ella")));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <vector>
 
 namespace zempa {
 
@@ -25,15 +27,30 @@ private:
     duracion cuanto;
 };
 
-/// While it lives, this process waits that long after creating a file and before deleting one: a step that
-/// follows the one or leads to the other is slowed, so that another process started at the same instant meets
-/// it half done. Processes forked meanwhile wait too.
+/// A call that `pausa` slows. The wait comes where it widens the gap between a step and the next: before a
+/// call that acts on what an earlier look found, after one that leaves something half done.
+enum class llamada {
+    crea,     ///< After `open` with `O_CREAT`, once the file is there.
+    borra,    ///< Before `unlink`.
+    renombra, ///< Before `rename`, `renameat` and `renameat2`.
+    enlaza,   ///< Before `link` and `linkat`.
+    bloquea,  ///< Before a `flock` that takes a lock on what was opened, after one that lets go of it.
+};
+constexpr std::size_t cuantas_llamadas = static_cast<std::size_t>(llamada::bloquea) + 1;
+
+/// While it lives, this process waits that long at each of those calls, so that another process started at
+/// the same instant meets the step half done. Processes forked meanwhile wait too. One made while another
+/// lives adds its calls, and gives back the earlier waits when it ends.
 class pausa {
 public:
-    explicit pausa(std::chrono::milliseconds cuanto);
+    explicit pausa(std::chrono::milliseconds cuanto,
+                   const std::vector<llamada>& cuales = {llamada::crea, llamada::borra});
     pausa(const pausa&) = delete;
     pausa& operator=(const pausa&) = delete;
     ~pausa();
+
+private:
+    std::array<std::chrono::milliseconds, cuantas_llamadas> antes;
 };
 
 /// While it lives, this process and those it forks meanwhile find the disk unable to link a file to a second
