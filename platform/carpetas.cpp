@@ -29,9 +29,8 @@ bool prepara_carpeta_privada(const QString& carpeta)
 QString carpeta_de_sesion(const QString& escritorio, const QString& propia)
 {
     const QString en_ejecucion = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString primera = en_ejecucion.isEmpty()
-                                ? QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio)
-                                : en_ejecucion + "/zempa-" + escritorio;
+    QString primera = en_ejecucion.isEmpty() ? QString("/tmp/zempa-%1-%2").arg(geteuid()).arg(escritorio)
+                                             : en_ejecucion + "/zempa-" + escritorio;
     if (prepara_carpeta_privada(primera))
         return primera;
     // Her home may serve several computers.

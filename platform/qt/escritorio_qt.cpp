@@ -107,11 +107,10 @@ QString escritorio_qt::carpeta_programa()
 {
     // An installed copy keeps its help, pictures and default template where the system keeps data that are
     // the same on every machine.
-    const QString programas = QApplication::applicationDirPath();
+    QString programas = QApplication::applicationDirPath();
     const QString instalada = "/lib/zempa";
     if (programas.endsWith(instalada))
-        if (const QString datos = programas.chopped(instalada.size()) + "/share/zempa";
-            QFileInfo(datos).isDir())
+        if (QString datos = programas.chopped(instalada.size()) + "/share/zempa"; QFileInfo(datos).isDir())
             return datos;
     return programas;
 }
