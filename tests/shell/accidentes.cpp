@@ -219,11 +219,14 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
         const int cuantos = 2 + static_cast<int>(suerte() % 3);
         // Then the first saves a new template over it, which is what its user asked for.
         const bool graba = suerte() % 3 == 0;
-        // Every other time each step of replacing the file is slowed too, not only making and removing one.
+        // Every other time each step of replacing the file is slowed too, not only making and removing one;
+        // and every fourth time in the last program alone, which then finds the others' saves done while it
+        // waits.
         const std::vector<llamada> lentas =
             vuelta % 2 == 0 ? std::vector{llamada::crea, llamada::borra}
                             : std::vector{llamada::crea, llamada::borra, llamada::renombra, llamada::enlaza,
                                           llamada::bloquea};
+        const bool solo_el_ultimo = vuelta % 4 == 1;
         std::array<int, 2> salida{};
         ASSERT_EQ(pipe(salida.data()), 0);
         std::vector<std::pair<pid_t, int>> hijos;
@@ -235,7 +238,8 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
             if (proceso == 0) {
                 close(salida[1]);
                 close(informe[0]);
-                guarda_a_la_señal(programas.at(hijo), ana, marca + hijo + 1, graba && hijo == 0, lentas,
+                guarda_a_la_señal(programas.at(hijo), ana, marca + hijo + 1, graba && hijo == 0,
+                                  !solo_el_ultimo || hijo == cuantos - 1 ? lentas : std::vector<llamada>{},
                                   salida[0], informe[1]);
             }
             close(informe[1]);
@@ -265,6 +269,7 @@ TEST(accidentes, saves_of_one_template_at_the_same_instant_leave_one_visit_whole
         const int hallada = sesiones(en_disco, programas[0].cambio, ana).busca_sesion(1).cuentas[0].ensayos;
         SCOPED_TRACE(testing::Message() << cuantos << " programs" << (graba ? ", the first with GRABAR" : "")
                                         << (lentas.size() > 2 ? ", every step slowed" : "")
+                                        << (solo_el_ultimo ? " in the last alone" : "")
                                         << "; the file holds the visit of " << hallada - marca);
         for (const std::string& dicho : dichos)
             EXPECT_THAT(dicho, AnyOf("", HasSubstr("alguien ha guardado en ella")));

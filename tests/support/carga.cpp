@@ -72,6 +72,29 @@ void al_parar(int)
     _exit(EXIT_SUCCESS);
 }
 
+/// Starts the processes of the load in that folder, and returns once every one holds its locks.
+std::vector<pid_t> arranca(const std::filesystem::path& carpeta)
+{
+    const pid_t yo = getpid();
+    int listos[2];
+    if (pipe(listos) != 0) {
+        std::perror("pipe");
+        std::exit(EXIT_FAILURE);
+    }
+    std::vector<pid_t> hijos;
+    for (int numero = 0; numero < procesos; ++numero)
+        if (const pid_t hijo = fork(); hijo == 0)
+            carga(carpeta, numero, yo, listos[1]);
+        else if (hijo > 0)
+            hijos.push_back(hijo);
+    close(listos[1]);
+    char nada = 0;
+    for (std::size_t i = 0; i < hijos.size() && read(listos[0], &nada, 1) == 1; ++i) {
+    }
+    close(listos[0]);
+    return hijos;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,24 +118,8 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path carpeta = plantilla;
     const pid_t padre = getppid();
-    const pid_t yo = getpid();
-    int listos[2];
-    if (pipe(listos) != 0) {
-        std::perror("pipe");
-        return EXIT_FAILURE;
-    }
-    std::vector<pid_t> hijos;
-    for (int numero = 0; numero < procesos; ++numero)
-        if (const pid_t hijo = fork(); hijo == 0)
-            carga(carpeta, numero, yo, listos[1]);
-        else if (hijo > 0)
-            hijos.push_back(hijo);
-    close(listos[1]);
     // The order starts once every process holds its locks.
-    char nada = 0;
-    for (std::size_t i = 0; i < hijos.size() && read(listos[0], &nada, 1) == 1; ++i) {
-    }
-    close(listos[0]);
+    const std::vector<pid_t> hijos = arranca(carpeta);
 
     pid_t orden = -1;
     if (primero < argc) {
