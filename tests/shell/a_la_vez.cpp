@@ -72,16 +72,39 @@ struct cuenta {
     std::atomic<int> dobles;
 };
 
+/// The calls slowed in a round, by turns: none, each step of replacing a file alone, and all of them.
+const std::vector<std::vector<llamada>> lentitudes = {
+    {},
+    {llamada::renombra},
+    {llamada::enlaza},
+    {llamada::bloquea},
+    {llamada::crea, llamada::borra, llamada::renombra, llamada::enlaza, llamada::bloquea},
+};
+
+std::string nombres_de(const std::vector<llamada>& llamadas)
+{
+    static const std::map<llamada, std::string> nombres = {
+        {llamada::crea, "create"}, {llamada::borra, "unlink"},  {llamada::renombra, "rename"},
+        {llamada::enlaza, "link"}, {llamada::bloquea, "flock"},
+    };
+    std::string dichas;
+    for (const llamada cual : llamadas)
+        dichas += " " + nombres.at(cual);
+    return llamadas.empty() ? " nothing" : dichas;
+}
+
 /// One round of programs that take one lock at once.
 struct ronda_de_cerrojo {
-    /// The steps between creating a file and locking it, and before removing one, are slowed.
-    bool lenta;
+    /// The calls slowed, in all the programs or in one alone.
+    const std::vector<llamada>& lentas;
+    bool solo_uno;
     /// One left behind by a crash is there.
     bool dejado;
     int procesos;
 
     explicit ronda_de_cerrojo(int ronda)
-        : lenta(ronda % 2 == 0), dejado(ronda % 4 >= 2), procesos(2 + ronda % 3)
+        : lentas(lentitudes.at(ronda % lentitudes.size())), solo_uno(ronda / lentitudes.size() % 2 == 1),
+          dejado(ronda / 2 % 2 == 1), procesos(2 + ronda % 3)
     {
     }
 };
@@ -111,18 +134,22 @@ TEST(a_la_vez, of_programs_that_take_one_lock_at_the_same_instant_only_one_has_i
     auto* juntos = new (memoria) cuenta{};
     const QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath("zempa.lock");
-    for (int ronda = 0; ronda < repeticiones(12, 600) && !testing::Test::HasFailure(); ++ronda) {
+    // Each slowing, in all the programs and in one alone.
+    const int tandas = static_cast<int>(lentitudes.size()) * 2;
+    for (int ronda = 0; ronda < repeticiones(2 * tandas, 60 * tandas) && !testing::Test::HasFailure();
+         ++ronda) {
         const ronda_de_cerrojo r(ronda);
-        SCOPED_TRACE(testing::Message() << "round " << ronda << (r.lenta ? ", slowed" : "")
-                                        << (r.dejado ? ", with one left behind" : "") << ", " << r.procesos);
+        SCOPED_TRACE(testing::Message() << "round " << ronda << ", slowed" << (r.solo_uno ? " in one:" : ":")
+                                        << nombres_de(r.lentas) << (r.dejado ? ", with one left behind" : "")
+                                        << ", " << r.procesos);
         if (r.dejado)
             escribe_fichero(ruta, "1\nsala1\n", destino::propio);
         else
             QFile::remove(ruta);
-        std::optional<pausa> lento;
-        if (r.lenta)
-            lento.emplace(paso);
-        const std::vector<int> hechos = a_la_vez(r.procesos, [&] { return toma_y_cuenta(ruta, *juntos); });
+        const std::vector<int> hechos = a_la_vez({r.procesos, {}, {}}, [&](int numero) {
+            const pausa lenta(paso, r.solo_uno && numero > 0 ? std::vector<llamada>{} : r.lentas);
+            return toma_y_cuenta(ruta, *juntos);
+        });
         EXPECT_EQ(juntos->dobles, 0);
         // Nobody is told it cannot be had, and someone has it.
         EXPECT_THAT(hechos, testing::Each(testing::Ge(0)));
@@ -187,27 +214,6 @@ TEST(a_la_vez,
         QFile::remove(d.copia);
     }
     munmap(memoria, sizeof(turnos));
-}
-
-/// The calls slowed in a round, by turns: none, each step of replacing a file alone, and all of them.
-const std::vector<std::vector<llamada>> lentitudes = {
-    {},
-    {llamada::renombra},
-    {llamada::enlaza},
-    {llamada::bloquea},
-    {llamada::crea, llamada::borra, llamada::renombra, llamada::enlaza, llamada::bloquea},
-};
-
-std::string nombres_de(const std::vector<llamada>& llamadas)
-{
-    static const std::map<llamada, std::string> nombres = {
-        {llamada::crea, "create"}, {llamada::borra, "unlink"},  {llamada::renombra, "rename"},
-        {llamada::enlaza, "link"}, {llamada::bloquea, "flock"},
-    };
-    std::string dichas;
-    for (const llamada cual : llamadas)
-        dichas += " " + nombres.at(cual);
-    return llamadas.empty() ? " nothing" : dichas;
 }
 
 /// What a program's save-back came to.
