@@ -82,7 +82,7 @@ QString crea_carpeta_aparte()
 {
     const QString en_ejecucion = qEnvironmentVariable("XDG_RUNTIME_DIR");
     QByteArray plantilla =
-        QFile::encodeName((en_ejecucion.isEmpty() ? "/tmp" : en_ejecucion) + "/zempa-XXXXXX");
+        QFile::encodeName((en_ejecucion.isEmpty() ? "/tmp" : en_ejecucion) + "/zempa-trabajo-XXXXXX");
     return mkdtemp(plantilla.data()) ? QFile::decodeName(plantilla) : QString();
 }
 

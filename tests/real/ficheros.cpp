@@ -41,15 +41,20 @@ void da_a(const QDir& carpeta, uid_t dueño, const QStringList& salvo = {})
         }
 }
 
-/// From now on the program runs as ana, in the desktop's home, with a session folder of her own.
+/// From now on the program runs as that user, in the desktop's home, with a session folder of her own.
+void como(usuario& u, uid_t quien, const QString& grupos)
+{
+    const QString sesion = u.pantalla.casa.filePath(QString("sesion_%1").arg(quien));
+    QDir().mkdir(sesion);
+    EXPECT_EQ(chown(QFile::encodeName(sesion), quien, quien), 0);
+    u.pantalla.entorno.insert("XDG_RUNTIME_DIR", sesion);
+    u.por_medio_de = {"setpriv", "--reuid=" + QString::number(quien), "--regid=" + QString::number(quien),
+                      grupos.isEmpty() ? "--clear-groups" : "--groups=" + grupos, "--"};
+}
+
 void como_ana(usuario& u, const QString& grupos)
 {
-    const QString sesion = u.pantalla.casa.filePath("sesion_ana");
-    QDir().mkdir(sesion);
-    EXPECT_EQ(chown(QFile::encodeName(sesion), ana, ana), 0);
-    u.pantalla.entorno.insert("XDG_RUNTIME_DIR", sesion);
-    u.por_medio_de = {"setpriv", "--reuid=" + QString::number(ana), "--regid=" + QString::number(ana),
-                      grupos.isEmpty() ? "--clear-groups" : "--groups=" + grupos, "--"};
+    como(u, ana, grupos);
 }
 
 TEST(ficheros,
@@ -89,6 +94,54 @@ TEST(ficheros,
     u.sale();
     EXPECT_EQ(u.termina(), 0);
     EXPECT_EQ(u.ficheros(), usuario::y_su_cerrojo(de_fabrica));
+}
+
+TEST(ficheros,
+     dos_usuarias_cuya_carpeta_de_datos_puede_escribir_el_grupo_trabajan_cada_una_en_una_carpeta_suya)
+{
+    // Two therapists at a display each, with a program folder and a data folder that their group may write
+    // in.
+    const QTemporaryDir datos;
+    const QString de_las_dos = datos.filePath("zempa");
+    ASSERT_TRUE(QDir().mkdir(de_las_dos));
+    for (const QString& carpeta : {datos.path(), de_las_dos}) {
+        ASSERT_EQ(chown(QFile::encodeName(carpeta), ana, terapeutas), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(carpeta), 02770), 0);
+    }
+    usuario una(zempa0(), vga);
+    usuario otra(zempa0(), vga);
+    for (const auto& [u, quien] : {std::pair{&una, ana}, {&otra, bea}}) {
+        ASSERT_EQ(chown(QFile::encodeName(u->pantalla.casa.path()), quien, quien), 0);
+        da_a(u->carpeta, quien);
+        ASSERT_EQ(chmod(QFile::encodeName(u->carpeta.path()), 0775), 0);
+        como(*u, quien, QString::number(terapeutas));
+        u->pantalla.entorno.insert("XDG_DATA_HOME", datos.path());
+    }
+    const auto aparte = [](const usuario& u) {
+        const QDir sesion(u.pantalla.entorno.value("XDG_RUNTIME_DIR"));
+        return sesion.entryList({"zempa-trabajo-*"}, QDir::Dirs);
+    };
+    for (usuario* u : {&una, &otra}) {
+        u->arranca();
+        u->elige(2);
+        u->crea_plantilla();
+    }
+    // Neither works in the folders that the other could write in, nor in the other's.
+    EXPECT_THAT(QDir(de_las_dos).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    for (usuario* u : {&una, &otra}) {
+        EXPECT_FALSE(u->ficheros().contains(nombre_copia_trabajo));
+        ASSERT_EQ(aparte(*u).size(), 1);
+        const QString copia = QDir(u->pantalla.entorno.value("XDG_RUNTIME_DIR"))
+                                  .filePath(aparte(*u)[0] + "/" + nombre_copia_trabajo);
+        EXPECT_EQ(estado_de(copia).st_uid, u == &una ? ana : bea) << copia.toStdString();
+    }
+    for (usuario* u : {&una, &otra}) {
+        u->sale();
+        u->sale();
+        EXPECT_EQ(u->termina(), 0);
+        // Its own folder goes with it.
+        EXPECT_THAT(aparte(*u), testing::IsEmpty());
+    }
 }
 
 /// A process of bea's, in the group, that holds a lock on that file, made by her if it is missing.
