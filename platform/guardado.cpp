@@ -164,7 +164,6 @@ int da_permisos(int temporal, const descriptor& anterior, const QString& modelo)
 /// save has put a file there in the meantime, which is to be looked at first.
 std::optional<int> pon_en_su_lugar(const QByteArray& nuevo, const QByteArray& nombre, bool habia)
 {
-    // Some disks make no second names, and there the file is replaced.
     if (!habia) {
         const bool puesto = link(nuevo, nombre) == 0;
         if (puesto || errno == EEXIST) {
@@ -172,6 +171,16 @@ std::optional<int> pon_en_su_lugar(const QByteArray& nuevo, const QByteArray& no
             return puesto ? std::optional(0) : std::nullopt;
         }
         if (!no_hace_enlaces(errno))
+            return errno;
+        // A disk that makes no second names, as FAT, may still rename without replacing; one that cannot
+        // either has the file replaced.
+        if (renameat2(AT_FDCWD, nuevo, AT_FDCWD, nombre, RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno == EEXIST) {
+            unlink(nuevo);
+            return std::nullopt;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
             return errno;
     }
     std::error_code error;

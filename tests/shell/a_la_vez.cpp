@@ -230,8 +230,11 @@ TEST(a_la_vez, of_programs_that_save_back_a_template_that_has_gone_one_puts_it_b
         const int procesos = 4 - ronda % 3;
         // A save slowed alone is overtaken by the others, and meets them at each of its steps.
         const bool solo_uno = ronda % 2 == 1;
-        SCOPED_TRACE(testing::Message() << "round " << ronda << ", " << procesos << ", slowed"
-                                        << (solo_uno ? " in one:" : ":") << nombres_de(lentas));
+        // Half the rounds on a disk that makes no second names, as FAT.
+        const bool sin_enlace = ronda / lentitudes.size() % 2 == 1;
+        SCOPED_TRACE(testing::Message()
+                     << "round " << ronda << ", " << procesos << ", slowed" << (solo_uno ? " in one:" : ":")
+                     << nombres_de(lentas) << (sin_enlace ? ", without links" : ""));
         ASSERT_TRUE(QFile::copy(ZEMPA_SUITE "/plant123.xtr", ana));
         // Each program has loaded it, and recorded a visit of its own, when the file is deleted from outside.
         std::optional<despacho> propio;
@@ -247,6 +250,9 @@ TEST(a_la_vez, of_programs_that_save_back_a_template_that_has_gone_one_puts_it_b
             },
             [&] { QFile::remove(ana); },
         };
+        std::optional<sin_enlaces> como_fat;
+        if (sin_enlace)
+            como_fat.emplace();
         const std::vector<int> hechos = a_la_vez(cargadas, [&](int numero) {
             devuelta hecho = fallida;
             const std::string dicho = fallo_de([&] {
@@ -265,6 +271,7 @@ TEST(a_la_vez, of_programs_that_save_back_a_template_that_has_gone_one_puts_it_b
             propio.reset();
             return static_cast<int>(hecho);
         });
+        como_fat.reset();
 
         // One has put its visit back, whole, and each other is told, as when the file was there.
         std::vector<int> esperados(procesos, avisada);
