@@ -26,7 +26,7 @@ bool es_de_cerrojo(const struct stat& datos)
 /// else's program can be using it. Those who remove take turns on the folder and look again in their turn,
 /// and those who take a lock never remove and make a file only where nothing has the name: so none removes a
 /// lock that another has just made. A folder stays. False when something stays.
-bool despeja(const QByteArray& nombre, const QString& carpeta)
+bool despeja_por_turnos(const QByteArray& nombre, const QString& carpeta)
 {
     if (!es_carpeta_propia(carpeta))
         return false;
@@ -67,7 +67,7 @@ cerrojo::resultado cerrojo::toma()
         }
         if (!datos && errno != ELOOP && errno != EACCES)
             return resultado::imposible;
-        if (!despeja(nombre, QFileInfo(ruta).absolutePath()))
+        if (!despeja_por_turnos(nombre, QFileInfo(ruta).absolutePath()))
             return resultado::imposible;
     }
     return resultado::imposible;
