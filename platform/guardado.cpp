@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
+#include <cstdio>
 #include <thread>
 #include <tuple>
 
@@ -17,7 +17,6 @@ namespace zempa {
 namespace {
 
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 
 /// How long a save waits for another program's save of the same file.
 constexpr std::chrono::milliseconds espera_de_guardado = 10s;
@@ -183,10 +182,7 @@ std::optional<int> pon_en_su_lugar(const QByteArray& nuevo, const QByteArray& no
         if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
             return errno;
     }
-    std::error_code error;
-    fs::rename(QFileInfo(QFile::decodeName(nuevo)).filesystemAbsoluteFilePath(),
-               QFileInfo(QFile::decodeName(nombre)).filesystemAbsoluteFilePath(), error);
-    return error ? error.default_error_condition().value() : 0;
+    return rename(nuevo, nombre) == 0 ? 0 : errno;
 }
 
 /// The file that it wrote, open and unlocked; invalid when `mira` kept the file as it was.
